@@ -1,0 +1,300 @@
+#include "frontends/fs/ZTFileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ZTBinary.h"
+#include "frontends/fs/ZTFSDirectory.h"
+#include "frontends/fs/ZTFSFile.h"
+#include "frontends/wordlist/tests/ztTestTable.h"
+#include "testing/ztCapturedLog.h"
+
+namespace {
+
+struct TestDir {
+  const char* m_pcName;
+  PRUint32 m_uParent;
+  std::vector<PRUint32> m_dirs, m_files;
+};
+
+struct TestFile {
+  const char* m_pcName;
+  PRUint32 m_uParent;
+};
+
+// root: a/ (b/ c.html, abc/, a.html), x/, top.html, x; directories 5 and 6 are each other's
+// parent.
+const std::vector<TestDir> kDirs = {
+    {"", 0, {1, 2}, {0, 1}}, {"a", 0, {3, 4}, {2}}, {"x", 0, {}, {}},    {"b", 1, {}, {3}},
+    {"abc", 1, {}, {}},      {"loop1", 6, {}, {}},  {"loop2", 5, {}, {}}};
+const std::vector<TestFile> kFiles = {{"top.html", 0}, {"x", 0}, {"a.html", 1}, {"c.html", 3}};
+
+ztTestRow Row(const std::vector<std::string>& texts, const std::vector<PRUint32>& numbers) {
+  ztTestRow row;
+  for (const std::string& text : texts) {
+    row.emplace_back();
+    row.back().m_text = text;
+  }
+  for (PRUint32 n : numbers) {
+    row.emplace_back();
+    row.back().m_uNum = n;
+  }
+  return row;
+}
+
+ztTestCell Link(PRUint32 first, PRUint32 count) {
+  ztTestCell cell;
+  cell.m_uNum = first;
+  cell.m_uCount = count;
+  return cell;
+}
+
+int WriteTables(const ztTempDir& dir) {
+  std::vector<ztTestRow> dirs, dirList, fileList, files;
+  for (const TestDir& d : kDirs) {
+    ztTestRow row = Row({d.m_pcName}, {d.m_uParent});
+    row.push_back(Link(static_cast<PRUint32>(dirList.size()), d.m_dirs.size()));
+    row.push_back(Link(static_cast<PRUint32>(fileList.size()), d.m_files.size()));
+    for (PRUint32 n : d.m_dirs) dirList.push_back(Row({}, {n}));
+    for (PRUint32 n : d.m_files) fileList.push_back(Row({}, {n}));
+    dirs.push_back(row);
+  }
+  for (const TestFile& f : kFiles) {
+    ztTestRow row = Row({f.m_pcName}, {f.m_uParent});
+    const ztTestRow texts =
+        Row({std::string("Title of ") + f.m_pcName, std::string("<p>") + f.m_pcName + "</p>"}, {});
+    row.insert(row.end(), texts.begin(), texts.end());
+    files.push_back(row);
+  }
+  int rc = ztWriteTestTable(dir, "dirlist", {{"DIRNO", 'n', nullptr}}, dirList, false, 16);
+  if (!rc) rc = ztWriteTestTable(dir, "filelist", {{"FILENO", 'n', nullptr}}, fileList, false, 16);
+  if (!rc) {
+    rc = ztWriteTestTable(dir, "dirs",
+                          {{"NAME", 't', nullptr},
+                           {"PARENT", 'n', nullptr},
+                           {"CHILDREN", 'l', "dirlist"},
+                           {"FILES", 'l', "filelist"}},
+                          dirs, false, 16);
+  }
+  if (!rc) {
+    rc = ztWriteTestTable(dir, "files",
+                          {{"NAME", 't', nullptr},
+                           {"PARENT", 'n', nullptr},
+                           {"TITLE", 't', nullptr},
+                           {"CONTENT", 't', nullptr}},
+                          files, false, 16);
+  }
+  return rc;
+}
+
+std::string Configuration(const ztTempDir& dir) {
+  return "[DIRTABLE]\nRSURL=native:" + dir.File("dirs") +
+         "\nNAMEFIELD=NAME\nPARENTFIELD=PARENT\nCHILDRENFIELD=CHILDREN\n"
+         "CHILDRENSUBFIELD=DIRNO\nFILESFIELD=FILES\nFILESSUBFIELD=FILENO\n"
+         "[FILETABLE]\nRSURL=native:" +
+         dir.File("files") +
+         "\nNAMEFIELD=NAME\nPARENTFIELD=PARENT\nTITLEFIELD=TITLE\n"
+         "CONTENTFIELD=CONTENT\n";
+}
+
+std::string Text(ZTBinary* value) {
+  std::string text(reinterpret_cast<const char*>(value->GetData()), value->GetLength());
+  if (!text.empty() && text.back() == '\0') text.pop_back();
+  value->Release();
+  return text;
+}
+
+class FileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ztTakeLog();
+    ASSERT_EQ(WriteTables(m_dir), 0);
+    m_pFs = new ZTFileSystem();
+    const std::string path = m_dir.Write("fs.cfg", Configuration(m_dir));
+    ASSERT_EQ(m_pFs->SetFileName(path.c_str(), nullptr), 0) << ztTakeLog();
+  }
+  void TearDown() override { ztRelease(m_pFs); }
+
+  // The record number of the directory of a path, or -code when it fails.
+  long long Dir(const char* path) {
+    ZTFSDirectory* dir = nullptr;
+    const int rc = m_pFs->GetDir(path, &dir);
+    PRUint32 id = 0;
+    if (rc == 0) dir->GetFSObjectId(&id);
+    ztRelease(dir);
+    return rc ? -rc : static_cast<long long>(id);
+  }
+
+  // "dir:<name>" or "file:<name>" for an object, "rc=<code>" for a failure.
+  std::string Object(const char* path) {
+    ZTFSObject* object = nullptr;
+    const int rc = m_pFs->GetObject(path, &object);
+    if (rc) return "rc=" + std::to_string(rc);
+    int file = 0;
+    object->IsFile(&file);
+    const std::string text = std::string(file ? "file:" : "dir:") + object->GetName();
+    object->Release();
+    return text;
+  }
+
+  ztTempDir m_dir;
+  ZTFileSystem* m_pFs = nullptr;
+};
+
+TEST_F(FileSystemTest, DirectoryPathsResolveComponentByComponent) {
+  const struct {
+    const char* m_pcPath;
+    long long m_iExpected;
+  } cases[] = {
+      {"", 0},
+      {"/", 0},
+      {"a", 1},
+      {"a/b", 3},
+      {"//a///b", 3},
+      {"a/./b", 3},
+      {"a/b/../b", 3},
+      {"a/b/..", 1},
+      {"./a/", 1},
+      {"a/abc", 4},
+      {"ab", -3000},
+      {"a/c", -3000},
+      {"..", -3000},
+      {"../a", -3000},
+      {"a/../..", -3000},
+      {"top.html", -3000},  // a file is not a directory
+      {"a\xff", -3000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Dir(c.m_pcPath), c.m_iExpected) << c.m_pcPath;
+  // Long chains of components walk level by level, however long the path.
+  std::string dots;
+  for (int i = 0; i < 100000; ++i) dots += "./";
+  EXPECT_EQ(Dir((dots + "a/b").c_str()), 3);
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "a/..//";
+  EXPECT_EQ(Dir((deep + "a").c_str()), 1);
+}
+
+TEST_F(FileSystemTest, FilesAndObjectsResolveTheirLastComponent) {
+  ZTFSFile* file = nullptr;
+  ASSERT_EQ(m_pFs->GetFile("/a/b/c.html", &file), 0);
+  EXPECT_EQ(Text([&] {
+              ZTBinary* b = nullptr;
+              file->GetTitle(&b);
+              return b;
+            }()),
+            "Title of c.html");
+  EXPECT_EQ(Text([&] {
+              ZTBinary* b = nullptr;
+              file->GetData(&b);
+              return b;
+            }()),
+            "<p>c.html</p>");
+  file->Release();
+  for (const char* path : {"a/b/", "", "a/b/c.htm", "a/nowhere/c.html", "a", "../top.html"}) {
+    EXPECT_EQ(m_pFs->GetFile(path, &file), 3000) << path;
+    EXPECT_EQ(file, nullptr);
+  }
+  EXPECT_EQ(Object("x"), "dir:x");  // the subdirectory before the file of the same name
+  EXPECT_EQ(Object("top.html"), "file:top.html");
+  EXPECT_EQ(Object("a/"), "dir:a");
+  EXPECT_EQ(Object(""), "dir:");
+  EXPECT_EQ(Object("a/zz"), "rc=3000");
+  EXPECT_EQ(m_pFs->GetDir("a", nullptr), 101);
+}
+
+TEST_F(FileSystemTest, PathsAreTheAncestorsNames) {
+  const struct {
+    const char* m_pcPath;
+    const char* m_pcExpected;
+  } cases[] = {{"a/b/c.html", "/a/b"}, {"top.html", ""}, {"a/b", "/a"}, {"", ""}};
+  for (const auto& c : cases) {
+    ZTFSObject* object = nullptr;
+    ASSERT_EQ(m_pFs->GetObject(c.m_pcPath, &object), 0) << c.m_pcPath;
+    ASSERT_EQ(object->FetchParents(), 0);
+    ASSERT_EQ(object->ComputePath(), 0);
+    ASSERT_NE(object->GetPath(), nullptr);
+    EXPECT_STREQ(object->GetPath(), c.m_pcExpected) << c.m_pcPath;
+    object->Release();
+  }
+  ZTFSDirectory* b = nullptr;
+  ZTFSDirectory* parent = nullptr;
+  ASSERT_EQ(m_pFs->GetDir("a/b", &b), 0);
+  EXPECT_EQ(b->GetParentDir(&parent), 0);
+  EXPECT_EQ(parent, nullptr);  // not fetched yet
+  EXPECT_EQ(b->GetLocation(&parent), 0);
+  ASSERT_NE(parent, nullptr);
+  EXPECT_STREQ(parent->GetName(), "a");
+  parent->Release();
+  b->Release();
+}
+
+TEST_F(FileSystemTest, ParentCyclesAndRecordsOutsideTheTablesAreRefused) {
+  ZTFSDirectory* loop = nullptr;
+  ASSERT_EQ(m_pFs->GetDir(5u, &loop), 0);
+  EXPECT_EQ(loop->FetchParents(), 10);
+  EXPECT_EQ(loop->ComputePath(), 10);
+  loop->Release();
+  EXPECT_EQ(m_pFs->GetDir(7u, &loop), 11);
+  EXPECT_EQ(loop, nullptr);
+  ZTFSFile* file = nullptr;
+  EXPECT_EQ(m_pFs->GetFile(4u, &file), 11);
+}
+
+TEST_F(FileSystemTest, ChildrenAreListedInOrder) {
+  ZTFSDirectory* a = nullptr;
+  ASSERT_EQ(m_pFs->GetDir("a", &a), 0);
+  PRUint32 dirs = 0, files = 0;
+  EXPECT_EQ(a->GetDirCount(&dirs), 0);
+  EXPECT_EQ(a->GetFileCount(&files), 0);
+  EXPECT_EQ(dirs, 2u);
+  EXPECT_EQ(files, 1u);
+  ZTFSDirectory* second = nullptr;
+  ASSERT_EQ(a->GetDir(1u, &second), 0);
+  EXPECT_STREQ(second->GetName(), "abc");
+  second->Release();
+  EXPECT_NE(a->GetDir(2u, &second), 0);
+  a->Release();
+}
+
+TEST(FileSystemConfigurationTest, IncompleteConfigurationsFailWithTheirMessage) {
+  ztTempDir dir;
+  ASSERT_EQ(WriteTables(dir), 0);
+  const std::string full = Configuration(dir);
+  auto without = [&](const std::string& line) {
+    std::string text = full;
+    text.erase(text.find(line), line.size());
+    return text;
+  };
+  const struct {
+    std::string m_text;
+    int m_iCode;
+    const char* m_pcMessage;
+  } cases[] = {
+      {without("FILESSUBFIELD=FILENO\n"), 1, "has a badly configured directory recordset"},
+      {without("CONTENTFIELD=CONTENT\n"), 1, "has a badly configured file recordset"},
+      {"", 1, "has no directory recordset"},
+      {full.substr(0, full.find("[FILETABLE]")), 1, "has no file recordset"},
+      {"[DIRTABLE]\nNAMEFIELD=NAME\n", 1,
+       "[ZTFileSystem::GetRecordSetField] The recordset hasn't been loaded yet."},
+      {"[DIRTABLE]\nRSURL=native:" + dir.File("dirs") + "\nFILESSUBFIELD=FILENO\n", 1,
+       "[ZTFileSystem::GetFieldSubField] The field hasn't been configured yet."},
+      {"[DIRTABLE]\nCOLOUR=red\n", 14, ""},
+      {"[ELSEWHERE]\nRSURL=x\n", 14, ""},
+  };
+  for (const auto& c : cases) {
+    ZTFileSystem fs;
+    const std::string path = dir.Write("fs.cfg", c.m_text);
+    ztTakeLog();
+    EXPECT_EQ(fs.SetFileName(path.c_str(), nullptr), c.m_iCode) << c.m_text;
+    EXPECT_NE(ztTakeLog().find(c.m_pcMessage), std::string::npos) << c.m_text;
+    ZTFSDirectory* root = nullptr;
+    if (c.m_text.empty()) {
+      EXPECT_EQ(fs.GetRootDir(&root), 1);
+      EXPECT_NE(ztTakeLog().find("[ZTFileSystem::GetDir] FS not initialized"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
