@@ -1,0 +1,97 @@
+// ZTIndexBuilder: builds a full-text index from HTML documents and writes it into a directory:
+// the word table of a wildcard word list ("words" with its lookup tables, '?' and '*' as the
+// single and multiple wildcards), whose link field DOCS leads to "docs" (DOCID, STRUCT, OCCS:
+// one record per document and structure value of the word, in ascending (DOCID, STRUCT)
+// order), whose link OCCS leads to "occs" (POS: the word's positions there, ascending), the
+// exception words "exceptions.txt", the stop words "stopwords.txt" and the index
+// configuration "index.cfg" naming them all.
+//
+// AddDocument encloses every word of a document's text in the word markers "<?ZT W?>" and
+// "<?ZT /W?>"; the n-th marked word is position n. Words are cut with the separators written
+// into the configuration, so that queries cut them alike.
+#ifndef TOOLS_WRITER_ZTINDEXBUILDER_H_
+#define TOOLS_WRITER_ZTINDEXBUILDER_H_
+
+#include <prtypes.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "tools/writer/detail/ztPostings.h"
+#include "tools/writer/detail/ztWordMarker.h"
+
+class ztIStringSimplifier;
+
+// One part of a document: an HTML text and the structure bits of its words (0 to 255).
+struct ZTIndexPart {
+  std::string m_text;
+  PRUint32 m_uStructure = 0;
+};
+
+class ZTIndexBuilder {
+ public:
+  // Separators always cutting words: the index's defaults (!#()+,./:;<>^_`[]{}|~- and space),
+  // tab, line feed, carriage return, '"', '?', '*', no-break space, the guillemets, the
+  // inverted marks, en and em dashes, typographic quotes and the ellipsis.
+  static std::vector<PRUint32> DefaultHardSeparators();
+  // The apostrophe and the right single quotation mark.
+  static std::vector<PRUint32> DefaultSoftSeparators();
+  // Words a soft separator does not cut: "aujourd'hui", also with U+2019.
+  static std::vector<std::string> DefaultExceptions();
+
+  ZTIndexBuilder();
+  ZTIndexBuilder(const ZTIndexBuilder&) = delete;
+  ZTIndexBuilder& operator=(const ZTIndexBuilder&) = delete;
+
+  // Simplifies the keys of the word list's simplified tables; none without one. Not owned.
+  void SetSimplifier(ztIStringSimplifier* simplifier) { m_pSimplifier = simplifier; }
+  // Before the first document (2 afterwards): hard separators, soft separators and their
+  // exception words. The words of a list are stored one a line: an empty word or one with a
+  // line feed is refused with 1.
+  int SetSeparators(const std::vector<PRUint32>& hard, const std::vector<PRUint32>& soft);
+  int SetExceptions(const std::vector<std::string>& words);
+  // Words the query side drops; they are indexed all the same.
+  int SetStopWords(const std::vector<std::string>& words);
+  // Without positions the index has no "occs" and answers Boolean queries only.
+  void SetPositions(bool positions) { m_bPositions = positions; }
+  // Compresses the record files of "docs" and "occs", each into one zlib block: about half the
+  // size on disk, but a reader inflates a whole table into memory on first use. Off unless set.
+  void SetRecordCompression(bool compressed) { m_bCompressed = compressed; }
+
+  // Indexes a document; positions run on across its parts. *pMarked (may be null) gets the
+  // marked HTML of all parts. A repeated id, a structure value above 255, or a text that is
+  // not UTF-8 or holds a NUL byte is refused with 1 and leaves the index unchanged.
+  int AddDocument(PRUint32 id, const std::vector<ZTIndexPart>& parts, std::string* pMarked);
+
+  // Writes the index into the existing directory; the configuration's path goes to
+  // *pConfigPath.
+  int Write(const std::string& directory, std::string* pConfigPath) const;
+
+ private:
+  int CheckDocument(PRUint32 id, const std::vector<ZTIndexPart>& parts) const;
+  int Start();
+  PRUint32 WordNumber(const std::string& word);
+  // The numbers of the words that occur, in the byte order of their texts.
+  std::vector<PRUint32> WordOrder() const;
+  int WriteTables(const std::string& directory, std::string* pWordList) const;
+  std::string Configuration(const std::string& directory, const std::string& wordList) const;
+
+  ztIStringSimplifier* m_pSimplifier = nullptr;
+  std::vector<PRUint32> m_hard;
+  std::vector<PRUint32> m_soft;
+  std::vector<std::string> m_exceptions;
+  std::vector<std::string> m_stopWords;
+  bool m_bPositions = true;
+  bool m_bCompressed = false;
+  bool m_bStarted = false;  // the marker is set up: the separators are fixed
+  ztWordMarker m_marker;
+  std::unordered_map<std::string, PRUint32> m_numbers;  // word -> its number
+  std::vector<const std::string*> m_words;              // number -> the word in m_numbers
+  std::unordered_set<PRUint32> m_documents;
+  ztPostings m_postings;
+};
+
+#endif  // TOOLS_WRITER_ZTINDEXBUILDER_H_
