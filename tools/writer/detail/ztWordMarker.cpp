@@ -173,18 +173,33 @@ void ztWordMarker::AppendMarked(const char* before, size_t beforeLength, const c
   std::memcpy(out + beforeLength + open + length, kClose, close);
 }
 
+size_t ztWordMarker::SeparatorReference(const char* text, size_t length) const {
+  PRUint32 c = 0;
+  size_t reference = 0;
+  if (text[0] != '&' || !ztDecodeHtmlEntity(text, length, &c, &reference)) return 0;
+  return c < 0x80 && m_ascii[c] == kSeparatorByte ? reference : 0;
+}
+
 bool ztWordMarker::IsPlain(const char* text, size_t length) const {
-  for (size_t i = 0; i < length; ++i) {
-    if (ClassOf(text[i]) == kOther) return false;
+  for (size_t i = 0; i < length;) {
+    if (ClassOf(text[i]) != kOther) {
+      ++i;
+      continue;
+    }
+    const size_t reference = SeparatorReference(text + i, length - i);
+    if (reference == 0) return false;
+    i += reference;
   }
   return true;
 }
 
-// Words are the runs of word bytes between separators.
+// Words are the runs of word bytes between separators (bytes or references).
 int ztWordMarker::MarkPlain(const char* text, size_t length, const Sink& sink, std::string* pOut) {
   size_t i = 0, copied = 0;
   while (i < length) {
-    while (i < length && ClassOf(text[i]) == kSeparatorByte) ++i;
+    for (ByteClass c; i < length && (c = ClassOf(text[i])) != kWordByte;) {
+      i += c == kSeparatorByte ? 1 : SeparatorReference(text + i, length - i);
+    }
     if (i == length) break;
     const size_t begin = i;
     while (i < length && ClassOf(text[i]) == kWordByte) ++i;

@@ -37,9 +37,12 @@ class ztWordMarker {
   // Decodes text[0, length) into m_chars, with the byte offset of each character in m_offsets.
   void Decode(const char* text, size_t length);
   int MarkText(const char* text, size_t length, const Sink& sink, std::string* pOut);
-  // Whether text[0, length) holds only word bytes and separators: neither joiners, nor
-  // references, nor other than ASCII. Such a text is cut byte by byte (MarkPlain), as the
-  // tokenizer would cut it.
+  // The length of the reference text begins with (length > 0) when it stands for a separator
+  // ("&quot;", "&lt;"...); else 0.
+  size_t SeparatorReference(const char* text, size_t length) const;
+  // Whether text[0, length) holds only ASCII word bytes and separators, bytes or references:
+  // neither joiners, nor other references, nor other than ASCII. Such a text is cut byte by
+  // byte (MarkPlain), as the tokenizer would cut it once its references were decoded.
   bool IsPlain(const char* text, size_t length) const;
   int MarkPlain(const char* text, size_t length, const Sink& sink, std::string* pOut);
   // Hands the word of count characters from character first to sink and appends to *pOut the

@@ -71,6 +71,16 @@ TEST(ZTIndexBuilder, MarksTheWordsOfTheTextOutsideTags) {
        "<b> ,," + W("a") + "-" + W("b") + "  " + W("c9") + ".</b>  " + W("d")},
       {"<b> ,,a-b  c9'.</b>", "<b> ,," + W("a") + "-" + W("b") + "  " + W("c9") + "'.</b>"},
       {"<i>;; ..</i>", "<i>;; ..</i>"},
+      // references standing for separators separate, whether the text is cut byte by byte or
+      // (with a bare "&" in a word) by the tokenizer
+      {"a&quot;b &lt;c&gt; d&#34;e&#x22;f", W("a") + "&quot;" + W("b") + " &lt;" + W("c") +
+                                                "&gt; " + W("d") + "&#34;" + W("e") + "&#x22;" +
+                                                W("f")},
+      {"a&quot;b &lt;c&gt; d&#34;e&#x22;f&quot", W("a") + "&quot;" + W("b") + " &lt;" + W("c") +
+                                                     "&gt; " + W("d") + "&#34;" + W("e") +
+                                                     "&#x22;" + W("f&quot")},
+      {"x&quot;y&amp;z&quot;", W("x") + "&quot;" + W("y&amp;z") + "&quot;"},
+      {"&quot;&lt;", "&quot;&lt;"},
       {"x", W("x")},
   };
   for (const auto& c : cases) EXPECT_EQ(Marked(c.m_pcHtml), c.m_marked) << c.m_pcHtml;
