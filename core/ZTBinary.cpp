@@ -4,10 +4,9 @@
 #include <prio.h>
 #include <prmem.h>
 #include <prprf.h>
-
-#include <cstdio>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/ZTErrors.h"
@@ -25,13 +24,17 @@ ZTBinary::ZTBinary(const ZTBinary& other) : ZTRefCount(), m_pData(nullptr), m_uL
   if (other.m_pData && other.m_uLength) SetData(other.m_pData, other.m_uLength);
 }
 
-ZTBinary::~ZTBinary() { Empty(); }
+ZTBinary::~ZTBinary() {
+  Empty();
+}
 
 ZTBinary* ZTBinary::_CreateInstance(const void* data, PRUint32 length) {
   return new ZTBinary(data, length);
 }
 
-ZTBinary* ZTBinary::_CreateInstance(const ZTBinary& other) { return new ZTBinary(other); }
+ZTBinary* ZTBinary::_CreateInstance(const ZTBinary& other) {
+  return new ZTBinary(other);
+}
 
 void ZTBinary::Empty() {
   if (m_pData) PR_Free(m_pData);

@@ -23,8 +23,12 @@ struct ztEnvirHolder {
 ZTEnvir* ztEnvirHolder::s_pInstance = nullptr;
 ztEnvirHolder s_holder;
 
-void* AllocTable(void*, PRSize size) { return PR_Malloc(size); }
-void FreeTable(void*, void* item) { PR_Free(item); }
+void* AllocTable(void*, PRSize size) {
+  return PR_Malloc(size);
+}
+void FreeTable(void*, void* item) {
+  PR_Free(item);
+}
 PLHashEntry* AllocEntry(void*, const void*) {
   return static_cast<PLHashEntry*>(PR_Malloc(sizeof(PLHashEntry)));
 }
@@ -149,8 +153,12 @@ ZTRealEnvir::~ZTRealEnvir() {
   if (m_pLock) PR_DestroyLock(m_pLock);
 }
 
-void ZTRealEnvir::Lock() { PR_Lock(m_pLock); }
-void ZTRealEnvir::Unlock() { PR_Unlock(m_pLock); }
+void ZTRealEnvir::Lock() {
+  PR_Lock(m_pLock);
+}
+void ZTRealEnvir::Unlock() {
+  PR_Unlock(m_pLock);
+}
 
 int ZTRealEnvir::Push() {
   State* top = Top();
@@ -166,7 +174,8 @@ int ZTRealEnvir::Push() {
 int ZTRealEnvir::Pop() {
   State* top = Top();
   if (top->m_pPrev == &m_sSentinel)
-    return ZTError(ZT_E_INVALID, "[ZTRealEnvir::Pop()]Attempt to flush entirely the context stack.");
+    return ZTError(ZT_E_INVALID,
+                   "[ZTRealEnvir::Pop()]Attempt to flush entirely the context stack.");
   top->m_pPrev->m_pNext = &m_sSentinel;
   m_sSentinel.m_pPrev = top->m_pPrev;
   delete top;

@@ -15,8 +15,8 @@ ZTRefCount::~ZTRefCount() {
 }
 
 const ztID& ZTRefCount::GetZTIID() {
-  static const ztID s_id = {0x7c13ea80, 0x2ea6, 0x4750,
-                            {0xa2, 0x64, 0x7b, 0x84, 0x25, 0x3c, 0xa1, 0x7a}};
+  static const ztID s_id = {
+      0x7c13ea80, 0x2ea6, 0x4750, {0xa2, 0x64, 0x7b, 0x84, 0x25, 0x3c, 0xa1, 0x7a}};
   return s_id;
 }
 
@@ -31,7 +31,9 @@ int ZTRefCount::QueryZTInterface(const ztID& iid, void** ppOut) {
   return ZT_E_INVALID;
 }
 
-const ztID* ZTRefCount::GetLastZTIID() { return &GetZTIID(); }
+const ztID* ZTRefCount::GetLastZTIID() {
+  return &GetZTIID();
+}
 
 int ZTRefCount::Lock() {
   if (!m_pRefLock) {

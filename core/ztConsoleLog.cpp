@@ -1,9 +1,9 @@
 #include "core/ztConsoleLog.h"
 
+#include <plstr.h>
 #include <prenv.h>
 #include <prio.h>
 #include <prprf.h>
-#include <plstr.h>
 
 #include <cstring>
 

@@ -23,7 +23,9 @@ ztTempDir::~ztTempDir() {
   std::filesystem::remove_all(m_path, ec);
 }
 
-std::string ztTempDir::File(const std::string& name) const { return m_path + "/" + name; }
+std::string ztTempDir::File(const std::string& name) const {
+  return m_path + "/" + name;
+}
 
 std::string ztTempDir::Write(const std::string& name, const std::string& bytes) const {
   std::string full = File(name);
