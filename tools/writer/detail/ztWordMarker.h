@@ -44,6 +44,7 @@ class ztWordMarker {
   // neither joiners, nor other references, nor other than ASCII. Such a text is cut byte by
   // byte (MarkPlain), as the tokenizer would cut it once its references were decoded.
   bool IsPlain(const char* text, size_t length) const;
+  // Takes only a text that IsPlain accepts: on any other it would stop advancing.
   int MarkPlain(const char* text, size_t length, const Sink& sink, std::string* pOut);
   // Hands the word of count characters from character first to sink and appends to *pOut the
   // text since character copied (where the last word ended), then the word marked.
