@@ -197,8 +197,8 @@ bool ztWordMarker::IsPlain(const char* text, size_t length) const {
 int ztWordMarker::MarkPlain(const char* text, size_t length, const Sink& sink, std::string* pOut) {
   size_t i = 0, copied = 0;
   while (i < length) {
-    for (ByteClass c; i < length && (c = ClassOf(text[i])) != kWordByte;) {
-      i += c == kSeparatorByte ? 1 : SeparatorReference(text + i, length - i);
+    while (i < length && ClassOf(text[i]) != kWordByte) {
+      i += ClassOf(text[i]) == kSeparatorByte ? 1 : SeparatorReference(text + i, length - i);
     }
     if (i == length) break;
     const size_t begin = i;
