@@ -1,7 +1,5 @@
 #include "tools/writer/ZTBlockWriter.h"
 
-#include <libdeflate.h>
-
 #include "core/ZTErrors.h"
 #include "tools/writer/detail/ztLittleEndian.h"
 
@@ -17,16 +15,10 @@ const int kDefaultLevel = 6;
 }  // namespace
 
 ZTBlockWriter::ZTBlockWriter()
-    : m_pFd(nullptr),
-      m_uBlockSize(0),
-      m_pCompressor(nullptr),
-      m_uMaxStored(kMaxFileSize),
-      m_uLogical(0),
-      m_uStored(0) {}
+    : m_pFd(nullptr), m_uBlockSize(0), m_uMaxStored(kMaxFileSize), m_uLogical(0), m_uStored(0) {}
 
 ZTBlockWriter::~ZTBlockWriter() {
   if (m_pFd) PR_Close(m_pFd);
-  libdeflate_free_compressor(m_pCompressor);
 }
 
 int ZTBlockWriter::Open(const char* path, const char* catalog, PRUint32 blockSize, int level,
@@ -38,12 +30,8 @@ int ZTBlockWriter::Open(const char* path, const char* catalog, PRUint32 blockSiz
   if (level < -1 || level > 9) {
     return ZTError(ZT_E_INVALID, "[ZTBlockWriter::Open] invalid level %d for %s", level, path);
   }
-  if (IsCompressed()) {
-    libdeflate_free_compressor(m_pCompressor);
-    m_pCompressor = libdeflate_alloc_compressor(level < 0 ? kDefaultLevel : level);
-    if (!m_pCompressor) {
-      return ZTError(ZT_E_NOMEM, "[ZTBlockWriter::Open] Cannot allocate a compressor for %s", path);
-    }
+  if (IsCompressed() && !m_deflater.Init(level < 0 ? kDefaultLevel : level)) {
+    return ZTError(ZT_E_NOMEM, "[ZTBlockWriter::Open] Cannot allocate a compressor for %s", path);
   }
   m_pFd = PR_Open(path, PR_WRONLY | PR_CREATE_FILE | PR_TRUNCATE, 0644);
   if (!m_pFd) return ZTError(ZT_E_FAILED, "[ZTBlockWriter::Open] Could not create %s", path);
@@ -94,10 +82,7 @@ int ZTBlockWriter::FlushPlain() {
 }
 
 int ZTBlockWriter::FlushBlock() {
-  m_deflated.resize(libdeflate_zlib_compress_bound(m_pCompressor, m_pending.size()));
-  // Within the bound the block always fits; 0 would say it did not.
-  const size_t stored = libdeflate_zlib_compress(m_pCompressor, m_pending.data(), m_pending.size(),
-                                                 m_deflated.data(), m_deflated.size());
+  const size_t stored = m_deflater.Deflate(m_pending.data(), m_pending.size(), &m_deflated);
   if (stored == 0) {
     return ZTError(ZT_E_FAILED, "[ZTBlockWriter::FlushBlock] Could not deflate a block of %s",
                    m_path.c_str());

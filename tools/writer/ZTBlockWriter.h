@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-struct libdeflate_compressor;
+#include "tools/writer/detail/ztDeflater.h"
 
 class ZTBlockWriter {
  public:
@@ -51,9 +51,7 @@ class ZTBlockWriter {
   std::string m_path;
   std::string m_catalogPath;
   PRUint32 m_uBlockSize;
-  // Deflates the blocks of a compressed file (libdeflate writes zlib streams, as zlib would,
-  // in about half of zlib's time).
-  libdeflate_compressor* m_pCompressor;
+  ztDeflater m_deflater;  // the blocks of a compressed file
   PRUint64 m_uMaxStored;
   PRUint64 m_uLogical;  // logical bytes appended
   PRUint64 m_uStored;   // bytes written to the file
