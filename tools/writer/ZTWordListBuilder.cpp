@@ -21,6 +21,9 @@ const char kLinkTableMode[] = "PREMAPPED";
 // well as level 2 (it stores them 1 % smaller, in less time).
 const int kTextLevel = 1;
 
+// How many keys ahead Sort fetches the one it will move.
+const size_t kKeysAhead = 8;
+
 typedef ZTWordListBuilder::Keys Keys;
 
 // Sorted by key (bytes), then by number. Builders mostly give their words in order already.
@@ -31,7 +34,11 @@ void Sort(Keys* keys) {
   // Equal keys keep their order, which is that of their numbers wherever keys are made here.
   ztSortByText(&order, [keys](PRUint32 i) -> const std::string& { return (*keys)[i].first; });
   Keys sorted(keys->size());
-  for (size_t i = 0; i < order.size(); ++i) sorted[i] = std::move((*keys)[order[i]]);
+  for (size_t i = 0; i < order.size(); ++i) {
+    // The keys are read at random: the next ones are fetched meanwhile.
+    if (i + kKeysAhead < order.size()) __builtin_prefetch(&(*keys)[order[i + kKeysAhead]]);
+    sorted[i] = std::move((*keys)[order[i]]);
+  }
   keys->swap(sorted);
 }
 

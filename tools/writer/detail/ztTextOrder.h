@@ -1,11 +1,13 @@
 // ztTextOrder: sorts numbers by the texts they stand for, byte by byte. The first 8 bytes of
-// each text, taken as one big-endian number, order most pairs without reading the strings.
+// each text, taken as one big-endian number, are sorted by radix, without comparing; only the
+// texts that share them are then compared.
 #ifndef TOOLS_WRITER_DETAIL_ZTTEXTORDER_H_
 #define TOOLS_WRITER_DETAIL_ZTTEXTORDER_H_
 
 #include <prtypes.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,28 +15,39 @@
 // their texts as the texts' bytes do.
 inline PRUint64 ztTextPrefix(const std::string& text) {
   PRUint64 prefix = 0;
-  for (size_t i = 0; i < 8; ++i) {
-    prefix = (prefix << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0);
-  }
+  std::memcpy(&prefix, text.data(), text.size() < 8 ? text.size() : 8);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  prefix = __builtin_bswap64(prefix);
+#endif
   return prefix;
 }
+
+struct ztPrefixedNumber {
+  PRUint64 m_uPrefix;
+  PRUint32 m_uNumber;
+};
+
+// Sorts *items by prefix, stably: one counting pass per byte of the prefix, from the lowest;
+// a byte that every item has alike takes no pass.
+void ztSortByPrefix(std::vector<ztPrefixedNumber>* items);
 
 // Sorts *numbers by textOf(number) (a const std::string&), equal texts by number.
 template <typename TextOf>
 void ztSortByText(std::vector<PRUint32>* numbers, TextOf textOf) {
-  struct Item {
-    PRUint64 m_uPrefix;
-    PRUint32 m_uNumber;
-  };
-  std::vector<Item> items(numbers->size());
+  std::vector<ztPrefixedNumber> items(numbers->size());
   for (size_t i = 0; i < items.size(); ++i) {
     items[i] = {ztTextPrefix(textOf((*numbers)[i])), (*numbers)[i]};
   }
-  std::sort(items.begin(), items.end(), [&textOf](const Item& a, const Item& b) {
-    if (a.m_uPrefix != b.m_uPrefix) return a.m_uPrefix < b.m_uPrefix;
+  ztSortByPrefix(&items);
+  // The texts of one prefix, by their bytes past it.
+  const auto before = [&textOf](const ztPrefixedNumber& a, const ztPrefixedNumber& b) {
     const int order = textOf(a.m_uNumber).compare(textOf(b.m_uNumber));
     return order != 0 ? order < 0 : a.m_uNumber < b.m_uNumber;
-  });
+  };
+  for (size_t i = 0, end = 0; i < items.size(); i = end) {
+    for (end = i + 1; end < items.size() && items[end].m_uPrefix == items[i].m_uPrefix;) ++end;
+    if (end - i > 1) std::sort(items.begin() + i, items.begin() + end, before);
+  }
   for (size_t i = 0; i < items.size(); ++i) (*numbers)[i] = items[i].m_uNumber;
 }
 
