@@ -11,6 +11,7 @@ const PRUint32 kEntries = 1;
 }  // namespace
 
 ztWorkFileTree::ztWorkFileTree() {
+  m_builder.SetContentBlockSize(kZtArticleBlock);
   m_dirs.emplace_back();  // the root
   AddDirectory(kZtEntryDir, 0);
 }

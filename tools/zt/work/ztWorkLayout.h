@@ -22,6 +22,9 @@ constexpr const char kZtEntryDir[] = "entries";
 constexpr const char kZtMediaDir[] = "media";
 // Logical bytes per compressed block of the word lists' texts (a look-up inflates one).
 constexpr unsigned kZtTextBlock = 4096;
+// Logical bytes per compressed block of the articles (showing one inflates one, in about
+// 0.1 ms): on GCIDE, twice the file system's default stores them 3 % smaller.
+constexpr unsigned kZtArticleBlock = 65536;
 // Structure bits of indexed words: headwords and titles carry bit 0 and their title level
 // (1 for the main title, 2 to 7 below it) in bits 2 to 4; body text carries bit 1.
 constexpr unsigned kZtHeadwordStructure = 1u | (1u << 2);
