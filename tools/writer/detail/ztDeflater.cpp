@@ -9,7 +9,7 @@ namespace {
 
 const int kFastest = 1;
 // igzip's stored blocks: 5 bytes of header per 65535 bytes at most, besides the zlib header
-// (2 bytes) and trailer (4); a block that does not shrink is stored.
+// (2 bytes) and trailer (4), and some room to spare; a block that does not shrink is stored.
 size_t FastestBound(size_t length) {
   return length + 5 * (length / 65535 + 1) + 6 + 64;
 }

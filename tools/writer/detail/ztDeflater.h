@@ -1,6 +1,6 @@
 // ztDeflater: deflates blocks into zlib streams (RFC 1950), which zlib inflates. Level 1, the
-// fastest, is ISA-L's igzip: on a work's marked articles it deflates in about half the time of
-// libdeflate's level 1, for a tenth more bytes, and on the tables written at level 1 (sorted
+// fastest, is ISA-L's igzip: on a work's marked articles it deflates in two thirds of the time
+// of libdeflate's level 1, for a tenth more bytes, and on the tables written at level 1 (sorted
 // words, positions) as small. Every other level is libdeflate's, which stores the tables of
 // numbers written at level 2 a fifth smaller than igzip does.
 #ifndef TOOLS_WRITER_DETAIL_ZTDEFLATER_H_

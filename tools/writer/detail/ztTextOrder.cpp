@@ -27,8 +27,9 @@ void ztSortByPrefix(std::vector<ztPrefixedNumber>* items) {
       count[value] = offset;  // where the items of the value go next
       offset += n;
     }
-    for (const ztPrefixedNumber& item : *items)
+    for (const ztPrefixedNumber& item : *items) {
       sorted[count[ByteOf(item.m_uPrefix, byte)]++] = item;
+    }
     items->swap(sorted);
   }
 }
