@@ -5,11 +5,11 @@
 #include <new>
 
 #include "core/ZTErrors.h"
+#include "core/ztRadixSort.h"
 #include "find/ZTCursor.h"
 #include "find/ZTCursorScorerWrapper.h"
 #include "find/ZTMux.h"
 #include "find/detail/ztAlloc.h"
-#include "find/detail/ztRadixSort.h"
 #include "find/ztRefAssign.h"
 
 ZT_DEFINE_ZTIID(ZTCursorScorer, ZTRefCount,
@@ -152,7 +152,7 @@ int ZTCursorScorer::BuildSorted(ZTCursor* cursor) {
     ascending = ascending && (k == 0 || records[k - 1] <= records[k]);
   }
   // Records listed ascending (the usual case) need ordering by score only.
-  ztRadixSort(keys, keys + n, n, ascending ? 4 : 0);
+  ztRadixSort(keys, keys + n, n, ascending ? 4 : 0, [](PRUint64 key) { return key; });
   PRUint32* out = sorted->BeginDirectWrite();
   for (PRUint32 k = 0; k < n; ++k) {
     out[k] = static_cast<PRUint32>(keys[k]);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ztRadixSort.h"
+
 // The first 8 bytes of text as a big-endian number (0 past its end): prefixes that differ order
 // their texts as the texts' bytes do.
 inline PRUint64 ztTextPrefix(const std::string& text) {
@@ -27,10 +29,6 @@ struct ztPrefixedNumber {
   PRUint32 m_uNumber;
 };
 
-// Sorts *items by prefix, stably: one counting pass per byte of the prefix, from the lowest;
-// a byte that every item has alike takes no pass.
-void ztSortByPrefix(std::vector<ztPrefixedNumber>* items);
-
 // Sorts *numbers by textOf(number) (a const std::string&), equal texts by number.
 template <typename TextOf>
 void ztSortByText(std::vector<PRUint32>* numbers, TextOf textOf) {
@@ -38,7 +36,9 @@ void ztSortByText(std::vector<PRUint32>* numbers, TextOf textOf) {
   for (size_t i = 0; i < items.size(); ++i) {
     items[i] = {ztTextPrefix(textOf((*numbers)[i])), (*numbers)[i]};
   }
-  ztSortByPrefix(&items);
+  std::vector<ztPrefixedNumber> scratch(items.size());
+  ztRadixSort(items.data(), scratch.data(), static_cast<PRUint32>(items.size()), 0,
+              [](const ztPrefixedNumber& item) { return item.m_uPrefix; });
   // The texts of one prefix, by their bytes past it.
   const auto before = [&textOf](const ztPrefixedNumber& a, const ztPrefixedNumber& b) {
     const int order = textOf(a.m_uNumber).compare(textOf(b.m_uNumber));
