@@ -164,6 +164,8 @@ int ZTWork::OpenParts() {
   if (rc == ZT_OK) rc = ztFieldByName(m_pWordTable, kZtEntryLink, &m_pEntryField);
   if (rc == ZT_OK) rc = LinkedField(m_pEntryField, kZtEntryField, &m_pFileField);
   if (rc == ZT_OK) rc = OpenList(m_indexPath, &m_pIndex);
+  // Phrases ignore case and accents like every other word of a query.
+  if (rc == ZT_OK) m_pIndex->SetPhraseApplySimplifier(1);
   if (rc == ZT_OK) rc = OpenList(m_fileSystemPath, &m_pFiles);
   return rc;
 }

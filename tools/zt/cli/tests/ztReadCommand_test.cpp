@@ -56,6 +56,15 @@ TEST(ztReadCommand, SearchesThenOpensNumberedResultsHighlighted) {
       << run.m_out;
 }
 
+TEST(ztReadCommand, SearchesPhrasesWhateverTheirCaseAndAccents) {
+  const ztToolRun run = Session("/\"creme FRAICHE\"\n1\n");
+  ASSERT_EQ(run.m_iStatus, 0) << run.m_err;
+  EXPECT_EQ(run.m_out.rfind("2 found\n 1. crème fraîche  (/entries/creme-fraiche.html)\n", 0), 0u)
+      << run.m_out;
+  EXPECT_NE(run.m_out.find("\n[crème] [fraîche]\nThick cream soured"), std::string::npos)
+      << run.m_out;
+}
+
 TEST(ztReadCommand, AnswersHelpAndStopsAtQuit) {
   const ztToolRun run = Session("?\n:help\n:what\n:q\nroux\n");
   ASSERT_EQ(run.m_iStatus, 0) << run.m_err;

@@ -38,6 +38,9 @@ TEST(ztSearchCommand, AnswersTheQueryLanguage) {
       {"pounded before garlic", {}},
       {"dough before butter", {"/entries/croissant.html", "/entries/pate-feuilletee.html"}},
       {"kumquat", {}},
+      // Phrases ignore case and accents, like single words.
+      {"\"PUFF pastry\"", {"/entries/croissant.html", "/entries/pate-feuilletee.html"}},
+      {"\"pate brisee\"", {"/entries/pate.html"}},
   };
   for (const auto& c : kCases) {
     const nlohmann::json out = Search(c.m_pcQuery);

@@ -46,6 +46,15 @@ TEST(ztShowCommand, HighlightsTheHitsOfTheQuery) {
             std::string::npos)
       << html.m_out;
   EXPECT_EQ(html.m_out.find("<?ZT"), std::string::npos) << html.m_out;
+  // A phrase marks its own words whatever their case and accents, not others spelt alike.
+  const ztToolRun phrase =
+      ztRunTool({"show", ztSampleWork(), "pâte", "--query", "\"PATE brisee\""});
+  EXPECT_EQ(phrase.m_iStatus, 0) << phrase.m_err;
+  EXPECT_EQ(phrase.m_out.rfind("pâte\nnoun, feminine. Dough, paste or batter. Not to be confused "
+                               "with pâté. [Pâte] [brisée] is shortcrust; see also pâte",
+                               0),
+            0u)
+      << phrase.m_out;
 }
 
 TEST(ztShowCommand, ShowsAccentedHeadwordsAndTheirVariants) {

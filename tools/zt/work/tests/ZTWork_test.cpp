@@ -121,6 +121,46 @@ TEST_F(ZTWorkTest, ShowsArticlesWithTheHitsMarked) {
   EXPECT_NE(m_work.FindArticle("/entries/none.html", &file), 0);
 }
 
+// Phrases ignore case and accents like single words; only the phrase's own words are marked.
+TEST(ZTWorkPhraseTest, PhrasesIgnoreCaseAndAccents) {
+  ZTSource source;
+  source.m_manifest.m_name = "gcide-like";
+  source.m_entries = {
+      Entry("salt", {"Salt"},
+            "<p>Common salt, sodium chloride. An old salt is a sailor; common sense.</p>"),
+      Entry("anglo", {"Anglo-Saxon"}, "<p>The Old English language; see English. Old and new.</p>"),
+      Entry("creme", {"Crème brûlée"}, "<p>CRÈME BRÛLÉE: a burnt cream.</p>"),
+  };
+  ztTempDir dir;
+  ZTWorkCompiler compiler;
+  ZTCompileSummary summary;
+  ZTWork work;
+  ztTakeLog();
+  ASSERT_EQ(compiler.Compile(source, dir.path() + "/w", &summary), 0) << ztTakeLog();
+  ASSERT_EQ(work.Open(dir.path() + "/w"), 0) << ztTakeLog();
+  const struct {
+    const char* m_pcQuery;
+    PRUint32 m_uFile;
+    const char* m_pcMarked;  // the article as text, the hits between brackets
+  } kCases[] = {
+      {"\"common salt\"", 0,
+       "Salt\n[Common] [salt], sodium chloride. An old salt is a sailor; common sense."},
+      {"\"OLD english\"", 1,
+       "Anglo-Saxon\nThe [Old] [English] language; see English. Old and new."},
+      {"\"creme brulee\"", 2, "[Crème] [brûlée]\n[CRÈME] [BRÛLÉE]: a burnt cream."},
+  };
+  for (const auto& c : kCases) {
+    std::vector<ZTWorkHit> hits;
+    PRUint32 total = 0;
+    ASSERT_EQ(work.Search(c.m_pcQuery, 10, &total, &hits), 0) << ztTakeLog();
+    ASSERT_EQ(total, 1u) << c.m_pcQuery;
+    EXPECT_EQ(hits[0].m_uDocument, c.m_uFile) << c.m_pcQuery;
+    std::string html;
+    ASSERT_EQ(work.Article(c.m_uFile, c.m_pcQuery, &html), 0) << ztTakeLog();
+    EXPECT_EQ(ztHtmlToText(html, "[", "]"), c.m_pcMarked) << c.m_pcQuery;
+  }
+}
+
 TEST(ZTWorkCompilerTest, AFailedBuildLeavesNothingBehind) {
   ztTempDir dir;
   ZTSource source = Sample();
