@@ -6,6 +6,7 @@
 
 #include "core/ZTErrors.h"
 #include "tools/zt/detail/ztDictdIndex.h"
+#include "tools/zt/detail/ztGcideNotations.h"
 #include "tools/zt/ztFileBytes.h"
 #include "tools/zt/ztImportedEntries.h"
 #include "tools/zt/ztPlainTextHtml.h"
@@ -21,6 +22,13 @@ bool IsInfo(const std::string& headword) {
 
 bool IsShortName(const std::string& headword) {
   return headword == "00-database-short" || headword == "00databaseshort";
+}
+
+// GCIDE names itself in its database information ("The Collaborative International Dictionary
+// of English", "Also referred to as GCIDE").
+bool NamesGcide(const std::string& text) {
+  return text.find("GCIDE") != std::string::npos ||
+         text.find("Collaborative International Dictionary of English") != std::string::npos;
 }
 
 std::string Article(const std::string& data, const ztArticleSpan& span) {
@@ -69,13 +77,17 @@ int ZTDictdImporter::ImportData(const std::string& index, const std::string& ind
   ZTSource source;
   source.m_manifest.m_name = ztFileStem(indexFile, ".index");
   std::set<std::pair<PRUint64, PRUint64>> infoSpans;
+  ztTextNotation notation = ztTextNotation::kPlain;
   for (const ztDictdRecord& record : records) {
     if (!IsInfo(record.m_headword)) continue;
     infoSpans.emplace(record.m_span.m_uOffset, record.m_span.m_uSize);
+    const std::string info = Article(data, record.m_span);
     if (IsShortName(record.m_headword)) {
-      source.m_manifest.m_title = ShortName(Article(data, record.m_span), record.m_headword);
+      source.m_manifest.m_title = ShortName(info, record.m_headword);
     }
+    if (NamesGcide(info)) notation = ztTextNotation::kGcide;
   }
+  if (notation == ztTextNotation::kGcide) source.m_manifest.m_separators = ztGcideSeparators();
   if (source.m_manifest.m_title.empty()) source.m_manifest.m_title = source.m_manifest.m_name;
   ZTImportSummary summary;
   ztImportedEntries entries(&summary);
@@ -88,7 +100,8 @@ int ZTDictdImporter::ImportData(const std::string& index, const std::string& ind
     entries.Add(record.m_headword, record.m_span);
   }
   auto convert = [&](size_t i, const ztHeadwordIndex& headwords, ZTSourceEntry* entry) {
-    ztPlainTextHtml(Article(data, entries.GetSpan(i)), &headwords, &entry->m_html, &entry->m_see);
+    ztPlainTextHtml(Article(data, entries.GetSpan(i)), &headwords, &entry->m_html, &entry->m_see,
+                    notation);
     return ZT_OK;
   };
   rv = entries.Build(convert, &source.m_entries);

@@ -4,7 +4,9 @@
 // work's title, and they (with any other record sharing their article) make no entry. Records
 // sharing an article make one entry with several headwords. Articles are plain text turned into
 // HTML; a word in braces that names a headword ({abandon}) becomes a link and a
-// cross-reference. Text that is not UTF-8 is read as Latin-1.
+// cross-reference. Text that is not UTF-8 is read as Latin-1. A database whose information
+// names GCIDE has its notations rendered (docs/gcide-notations.md) and its pronunciation
+// marks added to the index's separators.
 #ifndef TOOLS_ZT_ZTDICTDIMPORTER_H_
 #define TOOLS_ZT_ZTDICTDIMPORTER_H_
 

@@ -3,6 +3,8 @@
 #ifndef TOOLS_ZT_ZTSOURCEENTRY_H_
 #define TOOLS_ZT_ZTSOURCEENTRY_H_
 
+#include <prtypes.h>
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,9 @@ struct ZTSourceManifest {
   std::string m_title;
   std::string m_language;          // language tag of the content ("en", "fr"), may be empty
   std::string m_spellingLanguage;  // language of the speller, the content's language by default
+  // Characters that cut words in the full-text index besides its own separators (Unicode code
+  // points); set by importers whose text needs them, none by default.
+  std::vector<PRUint32> m_separators;
 };
 
 struct ZTSource {

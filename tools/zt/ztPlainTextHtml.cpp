@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/zt/detail/ztGcideNotations.h"
 #include "tools/zt/ztHeadwordIndex.h"
 #include "tools/zt/ztHtmlText.h"
 
@@ -11,6 +12,9 @@ namespace {
 constexpr size_t kMaxReference = 200;
 // Text is taken as wrapped at its longest line, or at this width when all lines are shorter.
 constexpr size_t kMinWrapWidth = 60;
+// A GCIDE pronunciation longer than this between backslashes, or a respelling longer than this
+// between parentheses, is taken as plain text (GCIDE's longest are 48 and about 100 bytes).
+constexpr size_t kMaxPronunciation = 200;
 
 struct ztLine {
   size_t m_uIndent;
@@ -72,18 +76,42 @@ bool KeepBreak(const ztLine& line, const ztLine& next, size_t width) {
   return line.m_uIndent + line.m_text.size() + 1 + FirstWordLength(next.m_text) <= width;
 }
 
+// The end of the text between the delimiter at text[start] and the next closing one, within
+// kMaxPronunciation bytes and holding no brace; npos when there is none.
+size_t EndOfSpan(const std::string& text, size_t start, char close) {
+  const size_t limit = std::min(text.size(), start + 1 + kMaxPronunciation);
+  for (size_t i = start + 1; i < limit && text[i] != '{' && text[i] != '}'; ++i) {
+    if (text[i] == close) return i;
+  }
+  return std::string::npos;
+}
+
 class ztArticleWriter {
  public:
   ztArticleWriter(const ztHeadwordIndex* headwords, std::string* html,
-                  std::vector<std::string>* see)
-      : m_pHeadwords(headwords), m_pHtml(html), m_pSee(see) {}
+                  std::vector<std::string>* see, ztTextNotation notation)
+      : m_pHeadwords(headwords), m_pHtml(html), m_pSee(see), m_notation(notation) {}
 
   // Writes one paragraph whose kept line breaks are '\n'.
-  void Paragraph(const std::string& text) {
+  void Paragraph(const std::string& written) {
+    const bool gcide = m_notation == ztTextNotation::kGcide;
+    const std::string text = gcide ? ztGcideLetters(written) : written;
+    size_t boldEnd = std::string::npos, marksEnd = 0;
     *m_pHtml += "<p>";
     for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\n') {
+      const char* mark = i < marksEnd ? ztGcideMark(text[i]) : nullptr;
+      if (i == boldEnd) {
+        *m_pHtml += "</b>";
+        boldEnd = std::string::npos;
+        marksEnd = EndOfRespelling(text, i + 1);
+      } else if (text[i] == '\n') {
         *m_pHtml += "<br>\n";
+      } else if (mark) {
+        *m_pHtml += mark;
+      } else if (gcide && text[i] == '\\' && i >= marksEnd &&
+                 (boldEnd = EndOfSpan(text, i, '\\')) != std::string::npos) {
+        *m_pHtml += "<b>";
+        marksEnd = boldEnd;
       } else if (text[i] != '{' || !m_pHeadwords || !Reference(text, &i)) {
         ztAppendHtmlEscaped(m_pHtml, &text[i], 1);
       }
@@ -92,6 +120,15 @@ class ztArticleWriter {
   }
 
  private:
+  // The end of the parenthesis that follows a pronunciation at text[start], after white space
+  // only; start when there is none.
+  static size_t EndOfRespelling(const std::string& text, size_t start) {
+    const size_t open = text.find_first_not_of(" \n", start);
+    if (open == std::string::npos || text[open] != '(') return start;
+    const size_t end = EndOfSpan(text, open, ')');
+    return end == std::string::npos ? start : end;
+  }
+
   // At the '{' of text[*pos]: writes the reference and moves *pos to its '}'; false when the
   // brace opens no reference.
   bool Reference(const std::string& text, size_t* pos) {
@@ -111,16 +148,17 @@ class ztArticleWriter {
   const ztHeadwordIndex* m_pHeadwords;
   std::string* m_pHtml;
   std::vector<std::string>* m_pSee;
+  ztTextNotation m_notation;
 };
 
 }  // namespace
 
 void ztPlainTextHtml(const std::string& text, const ztHeadwordIndex* headwords, std::string* html,
-                     std::vector<std::string>* see) {
+                     std::vector<std::string>* see, ztTextNotation notation) {
   std::vector<ztLine> lines = SplitLines(text);
   size_t width = kMinWrapWidth;
   for (const ztLine& line : lines) width = std::max(width, line.m_uIndent + line.m_text.size());
-  ztArticleWriter writer(headwords, html, see);
+  ztArticleWriter writer(headwords, html, see, notation);
   std::string paragraph;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].m_text.empty()) continue;

@@ -8,32 +8,11 @@
 #include "testing/ztCapturedLog.h"
 #include "testing/ztTempDir.h"
 #include "tools/zt/detail/ztDictdIndex.h"
+#include "tools/zt/detail/ztGcideNotations.h"
+#include "tools/zt/tests/ztTestDictd.h"
 #include "tools/zt/tests/ztTestGzip.h"
 
 namespace {
-
-std::string Base64(unsigned long long value) {
-  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  do {
-    out.insert(out.begin(), kDigits[value % 64]);
-    value /= 64;
-  } while (value);
-  return out;
-}
-
-// A dictd database: each article with the headwords that point at it.
-struct ztDictd {
-  std::string m_index;
-  std::string m_dict;
-
-  void Add(const std::vector<std::string>& headwords, const std::string& text) {
-    for (const std::string& word : headwords) {
-      m_index += word + "\t" + Base64(m_dict.size()) + "\t" + Base64(text.size()) + "\n";
-    }
-    m_dict += text;
-  }
-};
 
 ztDictd Sample() {
   ztDictd d;
@@ -87,6 +66,38 @@ TEST(DictdImporterTest, Latin1TextBecomesUtf8) {
   EXPECT_EQ(source.m_entries[0].m_headwords[0], "café");
   EXPECT_EQ(source.m_entries[0].m_html, "<p>café<br>\nboisson</p>\n");
   EXPECT_EQ(source.m_manifest.m_title, "x");
+}
+
+// GCIDE is known by its database information, not by its headwords: its notations become
+// letters and its pronunciation marks cut words; any other database keeps its text as written.
+TEST(DictdImporterTest, RendersGcideNotationsOnlyInGcide) {
+  const char kArticle[] = "Abb'e \\Ab\"b['e]`\\ ([.a]b\"b[asl]`), n.\n";
+  const struct {
+    const char* m_pcInfo;
+    const char* m_pcHtml;
+    std::vector<PRUint32> m_separators;
+  } cases[] = {
+      {"00-database-info\n   Also referred to as GCIDE\n",
+       "<p>Abb'e <b>Ab″bé′</b> (ȧb″ba\xCC\xB1′), n.</p>\n", ztGcideSeparators()},
+      {"00-database-short\n   The Collaborative International Dictionary of English v.0.48\n",
+       "<p>Abb'e <b>Ab″bé′</b> (ȧb″ba\xCC\xB1′), n.</p>\n", ztGcideSeparators()},
+      {"00-database-short\n   Another dictionary\n",
+       "<p>Abb'e \\Ab&quot;b['e]`\\ ([.a]b&quot;b[asl]`), n.</p>\n",
+       {}},
+  };
+  for (const auto& c : cases) {
+    ztDictd d;
+    d.Add({"00-database-info", "00-gcide-short"}, c.m_pcInfo);
+    d.Add({"Abb'e"}, kArticle);
+    ZTSource source;
+    ZTImportSummary summary;
+    ASSERT_EQ(
+        ZTDictdImporter().ImportData(d.m_index, "x.index", d.m_dict, "x.dict", &source, &summary),
+        0);
+    ASSERT_EQ(source.m_entries.size(), 1u);
+    EXPECT_EQ(source.m_entries[0].m_html, c.m_pcHtml) << c.m_pcInfo;
+    EXPECT_EQ(source.m_manifest.m_separators, c.m_separators) << c.m_pcInfo;
+  }
 }
 
 TEST(DictdImporterTest, BadIndexLinesNameTheLine) {

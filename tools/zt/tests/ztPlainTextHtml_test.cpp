@@ -61,4 +61,37 @@ TEST(PlainTextHtmlTest, WithoutHeadwordsBracesStay) {
   EXPECT_TRUE(see.empty());
 }
 
+TEST(PlainTextHtmlTest, GcideNotationsBecomeLettersAndPronunciationsRead) {
+  const struct {
+    const char* m_pcText;
+    const char* m_pcHtml;
+  } cases[] = {
+      // The pronunciation in bold, its marks and those of the respelling after it shown as
+      // such; an etymology's marks stay as written.
+      {"Lexicographer \\Lex`i*cog\"ra*pher\\\n   (l[e^]ks`[i^]*k[o^]g\"r[.a]*f[~e]r), n. [Gr. "
+       "lexikogra`fos]",
+       "<p>Lexicographer <b>Lex′i·cog″ra·pher</b> (lĕks′ĭ·kŏg″rȧ·fẽr), n. [Gr. "
+       "lexikogra`fos]</p>\n"},
+      // Brackets that are no notation stay; so does an unclosed one.
+      {"[Obs.] [1913 Webster] [ae], [AE]ther, [root]2, [x^], [add][udd] [e^",
+       "<p>[Obs.] [1913 Webster] æ, Æther, √2, [x^], a\xCC\xA4ṳ [e^</p>\n"},
+      // Marks outside a pronunciation and its respelling stay; a parenthesis after anything
+      // else is no respelling; a backslash without its pair is text.
+      {"\"A God's name.\" \\Bird\"bath`\\ n.; \\A*b\\, n. (a \"b\") as, [ae], \\[oe] etc.",
+       "<p>&quot;A God's name.&quot; <b>Bird″bath′</b> n.; <b>A·b</b>, n. (a &quot;b&quot;) as, æ, "
+       "\\œ etc.</p>\n"},
+  };
+  for (const auto& c : cases) {
+    std::string html;
+    std::vector<std::string> see;
+    ztPlainTextHtml(c.m_pcText, nullptr, &html, &see, ztTextNotation::kGcide);
+    EXPECT_EQ(html, c.m_pcHtml) << c.m_pcText;
+  }
+  // Other texts keep their brackets, backslashes and marks.
+  std::string html;
+  std::vector<std::string> see;
+  ztPlainTextHtml("\\Bird\"bath`\\ ([e^])", nullptr, &html, &see);
+  EXPECT_EQ(html, "<p>\\Bird&quot;bath`\\ ([e^])</p>\n");
+}
+
 }  // namespace

@@ -87,6 +87,14 @@ int CreateSimplifier(ztIStringSimplifier** ppOut) {
 }
 
 // The media files of the entries, each once, into the file system.
+// The index cuts words at its own separators and at those the source adds.
+int AddSeparators(const ZTSourceManifest& manifest, ZTIndexBuilder* pIndex) {
+  if (manifest.m_separators.empty()) return ZT_OK;
+  std::vector<PRUint32> hard = ZTIndexBuilder::DefaultHardSeparators();
+  hard.insert(hard.end(), manifest.m_separators.begin(), manifest.m_separators.end());
+  return pIndex->SetSeparators(hard, ZTIndexBuilder::DefaultSoftSeparators());
+}
+
 int AddMedia(const ZTSource& source, ztWorkFileTree* pTree) {
   for (const ZTSourceEntry& entry : source.m_entries) {
     for (const ZTSourceMedia& media : entry.m_media) {
@@ -156,6 +164,7 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, const std::string& stagi
   index->SetConfigDirectory(".");
   index->SetTextBlockSize(kZtTextBlock);
   index->SetRecordCompression(true);
+  if (!rc) rc = AddSeparators(source.m_manifest, index.get());
   auto tree = std::make_unique<ztWorkFileTree>();
   pSummary->m_uEntries = static_cast<PRUint32>(source.m_entries.size());
   if (!rc) {

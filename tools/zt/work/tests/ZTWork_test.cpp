@@ -1,11 +1,14 @@
 // Compiling a small source into a work and reading it back through the engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "testing/ztCapturedLog.h"
 #include "testing/ztTempDir.h"
+#include "tools/zt/ZTDictdImporter.h"
+#include "tools/zt/tests/ztTestDictd.h"
 #include "tools/zt/work/ZTWork.h"
 #include "tools/zt/work/ZTWorkCompiler.h"
 #include "tools/zt/work/ztDirectory.h"
@@ -159,6 +162,51 @@ TEST(ZTWorkPhraseTest, PhrasesIgnoreCaseAndAccents) {
     ASSERT_EQ(work.Article(c.m_uFile, c.m_pcQuery, &html), 0) << ztTakeLog();
     EXPECT_EQ(ztHtmlToText(html, "[", "]"), c.m_pcMarked) << c.m_pcQuery;
   }
+}
+
+// Imported from GCIDE's dictd text, every word of a pronunciation is found, and words spelt
+// with notations are found by their letters.
+TEST(ZTWorkGcideTest, WordsOfPronunciationsAndNotationsAreFound) {
+  ztDictd d;
+  d.Add({"00-database-short"},
+        "00-database-short\n   The Collaborative International Dictionary of English\n");
+  d.Add({"birdbath"}, "birdbath \\bird\"bath`\\ n.\n   an ornamental basin for birds.\n");
+  d.Add({"Blackbird"}, "Blackbird \\Black\"bird\\ (bl[a^]k\"b[~e]rd), n.\n   The merle.\n");
+  d.Add({"Abb'e"}, "Abb'e \\Ab\"b['e]`\\ ([.a]b\"b[asl]`), n. [F. abb['e].]\n");
+  ZTSource source;
+  ZTImportSummary imported;
+  ztTakeLog();
+  ASSERT_EQ(ZTDictdImporter().ImportData(d.m_index, "gcide.index", d.m_dict, "gcide.dict", &source,
+                                         &imported),
+            0);
+  ztTempDir dir;
+  ZTWorkCompiler compiler;
+  ZTCompileSummary summary;
+  ZTWork work;
+  ASSERT_EQ(compiler.Compile(source, dir.path() + "/w", &summary), 0) << ztTakeLog();
+  ASSERT_EQ(work.Open(dir.path() + "/w"), 0) << ztTakeLog();
+  const struct {
+    const char* m_pcQuery;
+    std::vector<std::string> m_titles;
+  } kCases[] = {
+      {"bird", {"Blackbird", "birdbath"}},
+      {"birdbath", {"birdbath"}},
+      {"bath", {"birdbath"}},
+      {"abbe", {"Abb'e"}},
+  };
+  for (const auto& c : kCases) {
+    std::vector<ZTWorkHit> hits;
+    PRUint32 total = 0;
+    ASSERT_EQ(work.Search(c.m_pcQuery, 10, &total, &hits), 0) << ztTakeLog();
+    std::vector<std::string> titles;
+    for (const ZTWorkHit& hit : hits) titles.push_back(hit.m_title);
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, c.m_titles) << c.m_pcQuery;
+  }
+  std::string html;
+  ASSERT_EQ(work.Article(0, "bird", &html), 0) << ztTakeLog();
+  EXPECT_EQ(ztHtmlToText(html, "[", "]"),
+            "birdbath\nbirdbath [bird]″bath′ n.\nan ornamental basin for birds.");
 }
 
 TEST(ZTWorkCompilerTest, AFailedBuildLeavesNothingBehind) {
