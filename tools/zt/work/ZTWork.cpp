@@ -166,7 +166,7 @@ int ZTWork::ReadDescription(const std::string& directory) {
 }
 
 // The description matches its own checksum; each file it records has the size recorded, and a
-// small one (configurations, catalogs, small tables: a few milliseconds for all of them) its
+// small one (configurations, catalogs, small tables: under a millisecond for all of GCIDE's) its
 // checksum too: a truncated, swapped, replaced or missing file is told at once, by name, before
 // anything reads it. zt check compares the checksums of the large ones.
 int ZTWork::CheckFiles() const {

@@ -3,8 +3,6 @@
 #include <plstr.h>
 
 #include <algorithm>
-#include <cstring>
-#include <vector>
 
 #include "core/ZTBinary.h"
 #include "core/ZTErrors.h"

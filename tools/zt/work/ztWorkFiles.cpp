@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "core/ZTErrors.h"
-#include "tools/zt/ztFileBytes.h"
 #include "tools/zt/work/ztWorkLayout.h"
+#include "tools/zt/ztFileBytes.h"
 
 namespace {
 
@@ -47,10 +47,9 @@ int ztHashFile(const std::string& path, PRUint64* puSize, PRUint64* puHash) {
   std::unique_ptr<char[]> buffer(new char[kReadBlock]);
   int rc = state && XXH3_64bits_reset(state.get()) == XXH_OK ? ZT_OK : ZT_E_NOMEM;
   PRUint64 size = 0;
-  for (ssize_t got = 1; rc == ZT_OK && got > 0;) {
+  for (ssize_t got = 1; rc == ZT_OK && got != 0;) {
     got = read(fd, buffer.get(), kReadBlock);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) rc = ZT_E_FAILED;
+    if (got < 0 && errno != EINTR) rc = ZT_E_FAILED;
     if (got > 0) XXH3_64bits_update(state.get(), buffer.get(), static_cast<size_t>(got));
     if (got > 0) size += static_cast<PRUint64>(got);
   }
