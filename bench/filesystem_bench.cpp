@@ -13,6 +13,7 @@
 
 #include "frontends/fs/ZTFSFile.h"
 #include "frontends/fs/ZTFileSystem.h"
+#include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/writer/ZTFileSystemBuilder.h"
 
@@ -52,7 +53,7 @@ struct Tree {
   // Writes the tree (once) and answers its configuration's path.
   const std::string& Write() {
     if (!m_config.empty()) return m_config;
-    setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+    ztUseBuiltComponents();
     m_dirs.push_back({"", 0, {}, {}});
     Fill(0, 0, "");
     for (const ZTBuilderDirectory& d : m_dirs) m_builder.AddDirectory(d);

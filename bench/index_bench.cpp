@@ -23,6 +23,7 @@
 #include "frontends/index/ZTPertinenceScorer.h"
 #include "frontends/wordlist/ZTWordList.h"
 #include "frontends/wordlist/tests/ztWordListTestTables.h"
+#include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/writer/ZTIndexBuilder.h"
 
@@ -151,7 +152,7 @@ struct Corpus {
   BuildFigures m_figures;
 
   Corpus() {
-    setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+    ztUseBuiltComponents();
     ZTEnvir* envir = nullptr;
     m_pSimplifier = ztCreateSimplifier(ZTWordList::kDefaultSimplifierURL);
     if (!m_pSimplifier || ZTEnvir::GetEnvir(&envir) ||

@@ -2,14 +2,13 @@
 // record sets and looks up fields as the lines say. "$DIR" in the input stands for the
 // directory of a small tree written once by the file-system builder, so that lines can name
 // its real tables and fields.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "frontends/fs/ZTFSDirectory.h"
 #include "frontends/fs/ZTFileSystem.h"
+#include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/writer/ZTFileSystemBuilder.h"
 
@@ -18,7 +17,7 @@ namespace {
 const ztTempDir* Tree() {
   static ztTempDir* s_dir = nullptr;
   if (s_dir) return s_dir;
-  setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+  ztUseBuiltComponents();
   s_dir = new ztTempDir();
   ZTFileSystemBuilder builder;
   builder.AddDirectory({"", 0, {1}, {0}});

@@ -1,7 +1,5 @@
 // File-system paths against a fixed small tree (root: a/ with b/ and c.html, x.html), written
 // once by the file-system builder into a temporary directory.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +7,7 @@
 #include "frontends/fs/ZTFSDirectory.h"
 #include "frontends/fs/ZTFSFile.h"
 #include "frontends/fs/ZTFileSystem.h"
+#include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/writer/ZTFileSystemBuilder.h"
 
@@ -16,7 +15,7 @@ namespace {
 
 ZTFileSystem* Open() {
   static ztTempDir* s_dir = new ztTempDir();
-  setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+  ztUseBuiltComponents();
   ZTFileSystemBuilder builder;
   builder.SetPageSize(4);
   builder.AddDirectory({"", 0, {1}, {1}});

@@ -10,14 +10,11 @@
 #include "core/ZTBinary.h"
 #include "core/ZTErrors.h"
 #include "find/ZTCursor.h"
+#include "fuzz/ztFuzzCheck.h"
 #include "modules/hiliter/ZTHiliter.h"
 #include "modules/hiliter/ztFilterHilite.h"
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 const char* const kMarkups[] = {"", "<b>", "<span class=\"zthit\">", "<a name=\"x\"></a>"};
 
@@ -34,21 +31,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZTHiliter* hiliter = new ZTHiliter();
   const char* start = kMarkups[data[1] % 4];
   const char* stop = kMarkups[data[2] % 4];
-  Check(hiliter->SetStartStrings("<?ZT W?>", start, data[3] % 24 - 4) == 0);
-  Check(hiliter->SetStopStrings("<?ZT /W?>", stop, data[3] % 12 - 2) == 0);
-  Check(hiliter->SetValues(values.data(), count) == 0);
+  ztFuzzCheck(hiliter->SetStartStrings("<?ZT W?>", start, data[3] % 24 - 4) == 0);
+  ztFuzzCheck(hiliter->SetStopStrings("<?ZT /W?>", stop, data[3] % 12 - 2) == 0);
+  ztFuzzCheck(hiliter->SetValues(values.data(), count) == 0);
   const int rc = hiliter->FilterData(text.c_str(), text.size() + 1);
   if (text.find('\0') != std::string::npos) {
-    Check(rc == ZT_E_FAILED);
+    ztFuzzCheck(rc == ZT_E_FAILED);
   } else {
-    Check(rc == 0 || rc == ZT_E_FAILED);
-    Check(hiliter->GetLength() > 0 && hiliter->GetData()[hiliter->GetLength() - 1] == '\0');
+    ztFuzzCheck(rc == 0 || rc == ZT_E_FAILED);
+    ztFuzzCheck(hiliter->GetLength() > 0 && hiliter->GetData()[hiliter->GetLength() - 1] == '\0');
   }
   hiliter->Release();
 
   ZTBinary* binary = ZTBinary::_CreateInstance(text.data(), text.size());
   ZTCursor* positions = nullptr;
-  Check(ZTCursor::_CreateInstance(values.size(), values.data(), &positions) == 0);
+  ztFuzzCheck(ZTCursor::_CreateInstance(values.size(), values.data(), &positions) == 0);
   ZTBinary* out = nullptr;
   if (ztFilterHilite(binary, positions, start, stop, &out) == 0) out->Release();
   positions->Release();

@@ -5,14 +5,13 @@
 #ifndef FUZZ_INDEX_FUZZ_INDEX_H_
 #define FUZZ_INDEX_FUZZ_INDEX_H_
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/ZTFactory.h"
 #include "core/ztIStringSimplifier.h"
+#include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/writer/ZTIndexBuilder.h"
 
@@ -53,7 +52,7 @@ inline const ztTempDir* ztFuzzIndex() {
   static ztTempDir* s_dir = nullptr;
   static bool s_written = false;
   if (s_dir) return s_written ? s_dir : nullptr;
-  setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+  ztUseBuiltComponents();
   s_dir = new ztTempDir();
   std::error_code ec;
   std::filesystem::create_directory(s_dir->File("boolean"), ec);
