@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ztRef.h"
 #include "frontends/fs/ZTFSDirectory.h"
 #include "frontends/fs/ZTFileSystem.h"
 #include "testing/ztBuiltComponents.h"
@@ -44,11 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ztTempDir* tree = Tree();
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::string path = tree->Write("input.cfg", Expanded(text, tree->path()));
-  ZTFileSystem* fs = new ZTFileSystem();
+  ztRef<ZTFileSystem> fs = ztAdopt(new ZTFileSystem());
   if (fs->SetFileName(path.c_str(), nullptr) == 0) {
-    ZTFSDirectory* root = nullptr;
-    if (fs->GetRootDir(&root) == 0) root->Release();
+    ztRef<ZTFSDirectory> root;
+    fs->GetRootDir(root.Out());
   }
-  fs->Release();
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "core/ZTBinary.h"
 #include "core/ZTErrors.h"
+#include "core/ztRef.h"
 #include "find/ZTCursor.h"
 #include "fuzz/ztFuzzCheck.h"
 #include "modules/hiliter/ZTHiliter.h"
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (unsigned i = 0; i < count; ++i) values.push_back(value += data[1 + i % 3] % 4);
   const std::string text(reinterpret_cast<const char*>(data) + 4, size - 4);
 
-  ZTHiliter* hiliter = new ZTHiliter();
+  ztRef<ZTHiliter> hiliter = ztAdopt(new ZTHiliter());
   const char* start = kMarkups[data[1] % 4];
   const char* stop = kMarkups[data[2] % 4];
   ztFuzzCheck(hiliter->SetStartStrings("<?ZT W?>", start, data[3] % 24 - 4) == 0);
@@ -41,14 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ztFuzzCheck(rc == 0 || rc == ZT_E_FAILED);
     ztFuzzCheck(hiliter->GetLength() > 0 && hiliter->GetData()[hiliter->GetLength() - 1] == '\0');
   }
-  hiliter->Release();
 
-  ZTBinary* binary = ZTBinary::_CreateInstance(text.data(), text.size());
-  ZTCursor* positions = nullptr;
-  ztFuzzCheck(ZTCursor::_CreateInstance(values.size(), values.data(), &positions) == 0);
-  ZTBinary* out = nullptr;
-  if (ztFilterHilite(binary, positions, start, stop, &out) == 0) out->Release();
-  positions->Release();
-  binary->Release();
+  ztRef<ZTBinary> binary = ztAdopt(ZTBinary::_CreateInstance(text.data(), text.size()));
+  ztRef<ZTCursor> positions;
+  ztFuzzCheck(ZTCursor::_CreateInstance(values.size(), values.data(), positions.Out()) == 0);
+  ztRef<ZTBinary> out;
+  ztFilterHilite(binary.Get(), positions.Get(), start, stop, out.Out());
   return 0;
 }

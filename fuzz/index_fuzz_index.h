@@ -11,6 +11,7 @@
 
 #include "core/ZTFactory.h"
 #include "core/ztIStringSimplifier.h"
+#include "core/ztRef.h"
 #include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/writer/ZTIndexBuilder.h"
@@ -18,12 +19,11 @@
 // The word list's default simplifier, through the factory; null when it cannot be made.
 inline ztIStringSimplifier* ztFuzzSimplifier() {
   ZTFactory* factory = nullptr;
-  ZTRefCount* object = nullptr;
+  ztRef<ZTRefCount> object;
   void* simplifier = nullptr;
   if (ZTFactory::GetFactory(&factory) == 0 &&
-      factory->CreateInstance("simplifier:unicode:uni_case,uni_comp", &object) == 0) {
+      factory->CreateInstance("simplifier:unicode:uni_case,uni_comp", object.Out()) == 0) {
     object->QueryZTInterface(ztIStringSimplifier::GetZTIID(), &simplifier);
-    object->Release();
   }
   return static_cast<ztIStringSimplifier*>(simplifier);
 }
@@ -56,10 +56,9 @@ inline const ztTempDir* ztFuzzIndex() {
   s_dir = new ztTempDir();
   std::error_code ec;
   std::filesystem::create_directory(s_dir->File("boolean"), ec);
-  ztIStringSimplifier* simplifier = ztFuzzSimplifier();
-  s_written = simplifier && ztFuzzWriteIndex(s_dir->path(), true, simplifier) &&
-              ztFuzzWriteIndex(s_dir->File("boolean"), false, simplifier);
-  ztRelease(simplifier);
+  ztRef<ztIStringSimplifier> simplifier = ztAdopt(ztFuzzSimplifier());
+  s_written = simplifier && ztFuzzWriteIndex(s_dir->path(), true, simplifier.Get()) &&
+              ztFuzzWriteIndex(s_dir->File("boolean"), false, simplifier.Get());
   return s_written ? s_dir : nullptr;
 }
 

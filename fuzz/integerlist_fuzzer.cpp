@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/ZTIntegerList.h"
+#include "core/ztRef.h"
 #include "fuzz/ztFuzzCheck.h"
 
 namespace {
@@ -24,13 +25,13 @@ std::string Format(const ZTIntegerList& list) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  ZTIntegerList* list = new ZTIntegerList();
+  ztRef<ZTIntegerList> list = ztAdopt(new ZTIntegerList());
   ztFuzzCheck(list->SetListFromAsciiString("7 3") == 0);
   if (list->SetListFromAsciiString(text.c_str()) != 0) {
     ztFuzzCheck(Format(*list) == "3 7 ");
   } else {
     std::string formatted = Format(*list);
-    ZTIntegerList* again = new ZTIntegerList();
+    ztRef<ZTIntegerList> again = ztAdopt(new ZTIntegerList());
     ztFuzzCheck(again->SetListFromAsciiString(formatted.c_str()) == 0);
     ztFuzzCheck(Format(*again) == formatted);
     const char* p = formatted.c_str();
@@ -40,8 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   0);
       ztFuzzCheck(present == 1);
     }
-    again->Release();
   }
-  list->Release();
   return 0;
 }

@@ -43,6 +43,7 @@ std::vector<Row> ReadRows(const uint8_t* data, size_t size) {
   while (at < size && rows.size() < 200) {
     Row row;
     row.m_key = take(data[at++] % 32 + 1);
+    if (row.m_key.empty()) break;  // the lookup refuses empty keys
     for (char& c : row.m_key) {
       if (static_cast<unsigned char>(c) < 0x20) c = static_cast<char>('a' + c % 26);
     }

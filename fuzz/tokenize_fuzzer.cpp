@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ztRef.h"
 #include "core/ztTokenize.h"
 #include "core/ztUTF8.h"
 #include "fuzz/ztFuzzCheck.h"
@@ -39,11 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PRUint32* text = nullptr;
   const PRUint32 count = UTF8ToNewUCS4(&text, utf8.c_str());
   if (!text) return 0;
-  ztTokenize* tokenize = new ztTokenize();
+  ztRef<ztTokenize> tokenize = ztAdopt(new ztTokenize());
   ztFuzzCheck(tokenize->Init(nullptr, nullptr, nullptr, (data[0] & 1) ? PR_TRUE : PR_FALSE) == 0);
   const PRUint32 end = (data[0] >> 1) % 8 == 0 ? 0 : (data[0] >> 1) % (count + 1);
-  Walk(tokenize, text, count, end);
-  tokenize->Release();
+  Walk(tokenize.Get(), text, count, end);
   UCS4Free(text);
   return 0;
 }

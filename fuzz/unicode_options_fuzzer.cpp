@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/ZTErrors.h"
+#include "core/ztRef.h"
 #include "fuzz/ztFuzzCheck.h"
 #include "modules/unicode/ztStringUnicodeSimplifier.h"
 
@@ -19,8 +20,8 @@ const char kSample[] = "\xC3\x89t\xC3\xA9 \xC5\x92uvre ABC abc 0123 \xE3\x80\x80
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string options(reinterpret_cast<const char*>(data), size);
-  ztStringUnicodeSimplifier* simplifier = nullptr;
-  ztFuzzCheck(ztStringUnicodeSimplifier::_CreateInstance(options.c_str(), &simplifier) == 0);
+  ztRef<ztStringUnicodeSimplifier> simplifier;
+  ztFuzzCheck(ztStringUnicodeSimplifier::_CreateInstance(options.c_str(), simplifier.Out()) == 0);
   ztFuzzCheck(std::strcmp(simplifier->GetSharedIdentity() + 19, options.c_str()) == 0);
   char* once = nullptr;
   ztFuzzCheck(simplifier->SimplifyToNew(kSample, &once, nullptr) == 0);
@@ -38,6 +39,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PR_Free(output);
   PL_strfree(inPlace);
   PR_Free(once);
-  simplifier->Release();
   return 0;
 }

@@ -42,8 +42,9 @@ class ZTTableDamageTest : public ::testing::Test {
     ZTWriterRow row(writer.GetFieldCount());
     m_keys = ztNumberedKeys(kRows);
     for (const std::string& k : m_keys) {
+      const std::string text = "the value of " + k + std::string(40, '.');  // borrowed by row
       row.SetText(key, k.c_str());
-      row.SetText(value, ("the value of " + k + std::string(40, '.')).c_str());
+      row.SetText(value, text.c_str());
       ASSERT_EQ(ZT_OK, writer.AddRow(row));
     }
     ASSERT_EQ(ZT_OK, writer.Finish());
