@@ -27,9 +27,9 @@ inline bool operator!=(const ztID& a, const ztID& b) {
 //
 // Threads: AddRef and Release are plain arithmetic, not atomic, and take no lock, so an object
 // (with the objects it holds) is used by one thread at a time. Threads that share one
-// serialise every call on it themselves, Lock and Unlock included; an object may be handed
-// to another thread when the first is done with it (starting or joining the thread orders
-// the two). The first Lock of an object must not race with another.
+// serialise every other call on it themselves, for which Lock and Unlock serve once the first
+// Lock (which creates the lock unguarded) has returned. An object may be handed to another
+// thread when the first is done with it (starting or joining the thread orders the two).
 class ZTCORE_API ZTRefCount {
  public:
   ZTRefCount();
