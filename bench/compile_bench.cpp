@@ -3,9 +3,9 @@
 // dictionary is not installed.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/zt/ZTDictdImporter.h"
 #include "tools/zt/work/ZTWorkCompiler.h"
@@ -20,7 +20,7 @@ const char kDict[] = "/usr/share/dictd/gcide.dict.dz";
 // The imported entries, or null when the dictionary is missing or does not import.
 const ZTSource* Gcide() {
   static ZTSource* s_source = [] {
-    setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+    ztUseBuiltComponents();
     ZTSource* source = new ZTSource();
     ZTImportSummary summary;
     if (!ztExists(kIndex) || ZTDictdImporter().Import(kIndex, kDict, source, &summary)) {

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ztRef.h"
 #include "frontends/fs/ZTFSFile.h"
 #include "frontends/fs/ZTFileSystem.h"
+#include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/writer/ZTFileSystemBuilder.h"
 
@@ -52,7 +54,7 @@ struct Tree {
   // Writes the tree (once) and answers its configuration's path.
   const std::string& Write() {
     if (!m_config.empty()) return m_config;
-    setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+    ztUseBuiltComponents();
     m_dirs.push_back({"", 0, {}, {}});
     Fill(0, 0, "");
     for (const ZTBuilderDirectory& d : m_dirs) m_builder.AddDirectory(d);
@@ -83,13 +85,12 @@ void BM_ResolveFourLevels(benchmark::State& state) {
   for (auto _ : state) {
     const char* path = tree.m_paths[next++ % tree.m_paths.size()].c_str();
     const auto start = std::chrono::steady_clock::now();
-    ZTFSFile* file = nullptr;
-    const int rc = s_fs->GetFile(path, &file);
+    ztRef<ZTFSFile> file;
+    const int rc = s_fs->GetFile(path, file.Out());
     times.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
             .count());
     if (rc) state.SkipWithError("path resolution failed");
-    if (file) file->Release();
   }
   std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
   state.counters["median_us"] = times.empty() ? 0 : times[times.size() / 2];
@@ -99,7 +100,7 @@ void BM_ResolveFourLevels(benchmark::State& state) {
 void BM_Open(benchmark::State& state) {
   Tree& tree = GetTree();
   tree.Write();
-  for (auto _ : state) tree.Open()->Release();
+  for (auto _ : state) ztAdopt(tree.Open());
 }
 
 }  // namespace

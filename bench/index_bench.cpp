@@ -17,12 +17,14 @@
 
 #include "core/ZTEnvir.h"
 #include "core/ztIStringSimplifier.h"
+#include "core/ztRef.h"
 #include "find/ZTCursor.h"
 #include "frontends/index/ZTIndex.h"
 #include "frontends/index/ZTIndexResult.h"
 #include "frontends/index/ZTPertinenceScorer.h"
 #include "frontends/wordlist/ZTWordList.h"
 #include "frontends/wordlist/tests/ztWordListTestTables.h"
+#include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/writer/ZTIndexBuilder.h"
 
@@ -151,7 +153,7 @@ struct Corpus {
   BuildFigures m_figures;
 
   Corpus() {
-    setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+    ztUseBuiltComponents();
     ZTEnvir* envir = nullptr;
     m_pSimplifier = ztCreateSimplifier(ZTWordList::kDefaultSimplifierURL);
     if (!m_pSimplifier || ZTEnvir::GetEnvir(&envir) ||
@@ -237,21 +239,18 @@ void BM_Search(benchmark::State& state) {
   PRUint32 documents = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    ZTIndexResult* result = nullptr;
-    ZTCursor* list = nullptr;
-    int rc =
-        corpus.m_pIndex->SearchExpression(query.c_str(), 0, corpus.m_pSimplifier, nullptr, &result);
+    ztRef<ZTIndexResult> result;
+    ztRef<ZTCursor> list;
+    int rc = corpus.m_pIndex->SearchExpression(query.c_str(), 0, corpus.m_pSimplifier, nullptr,
+                                               result.Out());
     if (!rc && scored) {
-      ZTPertinenceScorer* scorer = new ZTPertinenceScorer();
-      rc = result->RunScorer(scorer);
-      scorer->Release();
+      ztRef<ZTPertinenceScorer> scorer = ztAdopt(new ZTPertinenceScorer());
+      rc = result->RunScorer(scorer.Get());
     }
-    if (!rc) rc = result->GetDocumentList(&list);
+    if (!rc) rc = result->GetDocumentList(list.Out());
     times.push_back(Since(start));
     if (rc) state.SkipWithError("search failed");
     documents = list ? list->GetCount() : 0;
-    ztRelease(list);
-    ztRelease(result);
   }
   state.counters["documents"] = documents;
   state.counters["median_us"] = Median(times);
@@ -262,12 +261,12 @@ void BM_HiliteFirst20(benchmark::State& state) {
   Corpus& corpus = Get();
   const std::string query = Query(static_cast<int>(state.range(0)));
   state.SetLabel(kForms[state.range(0)]);
-  ZTIndexResult* result = nullptr;
-  ZTCursor* list = nullptr;
-  if (corpus.m_pIndex->SearchExpression(query.c_str(), 0, corpus.m_pSimplifier, nullptr, &result) ||
-      result->GetDocumentList(&list) || !list || list->ComputeCursorForm()) {
+  ztRef<ZTIndexResult> result;
+  ztRef<ZTCursor> list;
+  if (corpus.m_pIndex->SearchExpression(query.c_str(), 0, corpus.m_pSimplifier, nullptr,
+                                        result.Out()) ||
+      result->GetDocumentList(list.Out()) || !list || list->ComputeCursorForm()) {
     state.SkipWithError("search failed");
-    ztRelease(result);
     return;
   }
   const PRUint32 count = std::min<PRUint32>(20, list->GetCount());
@@ -277,17 +276,16 @@ void BM_HiliteFirst20(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     positions = 0;
     for (PRUint32 i = 0; i < count; ++i) {
-      ZTCursor* hilite = nullptr;
-      if (result->GetHiliteInfo(list->GetArray()[i], &hilite)) state.SkipWithError("hilite failed");
+      ztRef<ZTCursor> hilite;
+      if (result->GetHiliteInfo(list->GetArray()[i], hilite.Out())) {
+        state.SkipWithError("hilite failed");
+      }
       positions += hilite ? hilite->GetCount() : 0;
-      ztRelease(hilite);
     }
     times.push_back(Since(start));
   }
   state.counters["positions"] = positions;
   state.counters["median_us"] = Median(times);
-  ztRelease(list);
-  ztRelease(result);
 }
 
 }  // namespace

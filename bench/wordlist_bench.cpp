@@ -12,6 +12,7 @@
 #include "frontends/wordlist/ZTRegExpWordList.h"
 #include "frontends/wordlist/ZTWildCardWordList.h"
 #include "frontends/wordlist/tests/ztWordListTestTables.h"
+#include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/writer/ZTWordListBuilder.h"
 
@@ -43,7 +44,7 @@ struct Lists {
   std::vector<std::string> m_words;
 
   Lists() {
-    setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+    ztUseBuiltComponents();
     m_pSimplifier = ztCreateSimplifier(ZTWordList::kDefaultSimplifierURL);
     ZTWordListBuilder builder;
     m_words = MakeWords();

@@ -23,6 +23,14 @@ function(zt_add_test_module target)
   endforeach()
 endfunction()
 
+# The test programs that run engine code on more than one thread: the compiler's and the
+# work reader's (each compiles works, building their tables side by side), the index builder's (cutting and indexing
+# threads), the word list's (Interrupt from another thread) and the native table's (the
+# per-thread depth of linked tables). Their tests carry the label "threads": the tsan presets
+# build these programs (with the modules they load) and run them.
+set(ZT_THREADED_TESTS zt_ZTWorkCompiler_test zt_ZTWork_test writer_ZTIndexBuilder_test
+                      wordlist_ZTWordList_test native_ZTTable_test)
+
 # zt_add_gtest(<target> SOURCES ... [LIBS ...] [COM_PATH dir] [ENV k=v ...] [DEPENDS t ...])
 # Every test case runs in a process of its own: the factory and the environment are
 # process-wide and scan once.
@@ -41,8 +49,21 @@ function(zt_add_gtest target)
   else()
     list(APPEND env "ZT_COM_PATH=${ZT_COMPONENT_DIR}")
   endif()
+  set(labels "")
+  if(target IN_LIST ZT_THREADED_TESTS)
+    set(labels LABELS threads)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "${env}")
+                       PROPERTIES ENVIRONMENT "${env}" ${labels})
+endfunction()
+
+# zt_use_built_components(<target> MODULES ...)
+# A benchmark or fuzz target that loads engine modules: they are built before it, and it calls
+# ztUseBuiltComponents() (testing/ztBuiltComponents.h) to find them.
+function(zt_use_built_components target)
+  cmake_parse_arguments(ARG "" "" "MODULES" ${ARGN})
+  target_link_libraries(${target} PRIVATE zttesting)
+  add_dependencies(${target} ${ARG_MODULES})
 endfunction()
 
 # zt_add_fuzz(<target> SOURCES ... [LIBS ...])

@@ -1,6 +1,7 @@
 #include "core/ZTBinary.h"
 
 #include <plstr.h>
+#include <pratom.h>
 #include <prio.h>
 #include <prmem.h>
 #include <prprf.h>
@@ -142,8 +143,10 @@ int ZTBinary::WriteToFile(const char* path) const {
   int rc = MakeParentDir(path);
   if (rc) return rc;
   if (m_uLength > static_cast<PRUint32>(PR_INT32_MAX)) return ZT_E_FAILED;
+  // Two threads writing the same path at once still use two temporary files.
   static PRInt32 s_iSerial = 0;
-  char* temp = PR_smprintf("%s.%d.%d.tmp", path, static_cast<int>(getpid()), ++s_iSerial);
+  const PRInt32 serial = PR_ATOMIC_INCREMENT(&s_iSerial);
+  char* temp = PR_smprintf("%s.%d.%d.tmp", path, static_cast<int>(getpid()), serial);
   if (!temp) return ZT_E_NOMEM;
   PRFileDesc* fd = PR_Open(temp, PR_WRONLY | PR_CREATE_FILE | PR_TRUNCATE, 0644);
   if (!fd) {

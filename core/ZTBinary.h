@@ -20,7 +20,8 @@ class ZTCORE_API ZTBinary : public ZTRefCount {
   static ZTBinary* _CreateInstance(const ZTBinary& other);
 
   void Empty();
-  // Resizes keeping the content; 1 (not 12) when memory runs out. Length 0 frees the data.
+  // Resizes keeping the content; ZT_E_INVALID (not ZT_E_NOMEM) when memory runs out. Length 0 frees
+  // the data.
   int Realloc(PRUint32 length);
   // A new NUL-terminated copy of the data up to its first NUL (free with PL_strfree).
   int GetStringData(char** ppcOut) const;

@@ -8,7 +8,7 @@
 class ZTCORE_API ZTConfigurationDelegate {
  public:
   virtual ~ZTConfigurationDelegate() {}
-  // Handles one (section, key, value) line; 14 when the key is not the delegate's.
+  // Handles one (section, key, value) line; ZT_E_UNHANDLED when the key is not the delegate's.
   virtual int ConfigureItem(const char* section, const char* key, const char* value) = 0;
 };
 

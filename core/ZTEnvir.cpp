@@ -9,19 +9,11 @@
 
 #include "core/ZTErrors.h"
 #include "core/detail/ZTRealEnvir.h"
+#include "core/detail/ztInstanceHolder.h"
 
 namespace {
 
-// Deletes the process-wide environment at process exit.
-struct ztEnvirHolder {
-  ~ztEnvirHolder() {
-    delete s_pInstance;
-    s_pInstance = nullptr;
-  }
-  static ZTEnvir* s_pInstance;
-};
-ZTEnvir* ztEnvirHolder::s_pInstance = nullptr;
-ztEnvirHolder s_holder;
+ztInstanceHolder<ZTEnvir> s_envir;
 
 void* AllocTable(void*, PRSize size) {
   return PR_Malloc(size);
@@ -58,23 +50,22 @@ PRIntn CopyEntry(PLHashEntry* he, PRIntn, void* arg) {
 
 int ZTEnvir::GetEnvir(ZTEnvir** ppEnvir) {
   if (!ppEnvir) return ZT_E_INVALID;
-  if (!ztEnvirHolder::s_pInstance) {
+  if (!s_envir.Get()) {
     ZTRealEnvir* envir = nullptr;
     int rc = ZTRealEnvir::Create(&envir);
     if (rc) {
       *ppEnvir = nullptr;
       return rc;
     }
-    ztEnvirHolder::s_pInstance = envir;
+    s_envir.Set(envir);
     envir->ImportValue("ZT_HOME", "ZT_HOME", PR_FALSE);
   }
-  *ppEnvir = ztEnvirHolder::s_pInstance;
+  *ppEnvir = s_envir.Get();
   return ZT_OK;
 }
 
 int ZTEnvir::SetEnvir(ZTEnvir* envir) {
-  if (ztEnvirHolder::s_pInstance != envir) delete ztEnvirHolder::s_pInstance;
-  ztEnvirHolder::s_pInstance = envir;
+  s_envir.Set(envir);
   return ZT_OK;
 }
 

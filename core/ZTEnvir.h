@@ -1,5 +1,11 @@
 // ZTEnvir, the engine's own environment of named string variables: a stack of contexts, each
 // starting as a copy of the one below. PATH is the engine's ';'-separated search path.
+//
+// Threads: no operation takes a lock. Threads that share the environment bracket their own
+// sequences of calls with Lock and Unlock. Push and Pop change what every user of the
+// environment sees, so a configuration file (whose parse pushes a context) is not read while
+// another thread reads or changes the environment. As for the factory, the first GetEnvir
+// must return on one thread before another thread uses the environment.
 #ifndef CORE_ZTENVIR_H_
 #define CORE_ZTENVIR_H_
 
@@ -14,8 +20,8 @@ class ZTCORE_API ZTEnvir {
   // takes it.
   virtual void Lock() = 0;
   virtual void Unlock() = 0;
-  // Push adds a context holding a copy of the top one; Pop removes the top one (1 if it is
-  // the last, which stays).
+  // Push adds a context holding a copy of the top one; Pop removes the top one (ZT_E_INVALID if it
+  // is the last, which stays).
   virtual int Push() = 0;
   virtual int Pop() = 0;
   // Stores a new copy (free with PL_strfree) of the value, or of "" when the variable is unset.

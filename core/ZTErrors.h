@@ -1,5 +1,8 @@
 // Engine result codes and the error reporting helpers. Every engine operation returns an int:
-// 0 for success, otherwise one of the codes below (or a code of the library that detected it).
+// 0 for success, otherwise one of the codes below (or a code of the library that detected it:
+// backends/native/ZTNativeErrors.h, frontends/index/ZTIndexErrors.h; the word list's names for
+// the common codes are in frontends/wordlist/ZTWordListErrors.h). The failing operation logs its
+// message through ZTError where it detects the failure; callers pass the code on unchanged.
 #ifndef CORE_ZTERRORS_H_
 #define CORE_ZTERRORS_H_
 
@@ -18,6 +21,7 @@ enum : int {
   ZT_E_NOMEM = 12,        // out of memory, or an output area too small for one step
   ZT_E_UNHANDLED = 14,    // a configuration delegate does not handle the key
   ZT_E_UNSUPPORTED = 15,  // not supported by this object
+  ZT_E_EXISTS = 17,       // an output that must not exist yet is there already
   ZT_E_STOPPED = 19,      // stopped through the caller's stop flag
   ZT_E_BADOPTION = 100,   // invalid configuration option
   ZT_E_NULLOUT = 101,     // a required out-pointer is null

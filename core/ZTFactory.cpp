@@ -10,20 +10,12 @@
 #include "core/ZTRefCount.h"
 #include "core/detail/ZTMainFactory.h"
 #include "core/detail/ztDiskLocator.h"
+#include "core/detail/ztInstanceHolder.h"
 #include "core/ztConsoleLog.h"
 
 namespace {
 
-// Deletes the process-wide factory at process exit.
-struct ztFactoryHolder {
-  ~ztFactoryHolder() {
-    delete s_pInstance;
-    s_pInstance = nullptr;
-  }
-  static ZTFactory* s_pInstance;
-};
-ZTFactory* ztFactoryHolder::s_pInstance = nullptr;
-ztFactoryHolder s_holder;
+ztInstanceHolder<ZTFactory> s_factory;
 
 // The value of a hexadecimal digit, or -1.
 int HexValue(char c) {
@@ -162,26 +154,24 @@ int ZTFactory::AddDisk(const char* pcszVolumeLabel, int) {
 
 int ZTFactory::GetFactory(ZTFactory** ppFactory) {
   if (!ppFactory) return ZT_E_INVALID;
-  if (!ztFactoryHolder::s_pInstance) {
+  if (!s_factory.Get()) {
     ZTMainFactory* factory = new (std::nothrow) ZTMainFactory();
     if (!factory) return ZT_E_NOMEM;
     // Installed before its modules load: they ask for the factory while it is initialised.
-    ztFactoryHolder::s_pInstance = factory;
+    s_factory.Set(factory);
     int rc = factory->Init();
     if (rc) {
-      ztFactoryHolder::s_pInstance = nullptr;
-      delete factory;
+      delete s_factory.Take();
       *ppFactory = nullptr;
       return rc;
     }
   }
-  *ppFactory = ztFactoryHolder::s_pInstance;
+  *ppFactory = s_factory.Get();
   return ZT_OK;
 }
 
 int ZTFactory::SetFactory(ZTFactory* pFactory) {
-  if (ztFactoryHolder::s_pInstance != pFactory) delete ztFactoryHolder::s_pInstance;
-  ztFactoryHolder::s_pInstance = pFactory;
+  s_factory.Set(pFactory);
   return ZT_OK;
 }
 

@@ -25,6 +25,12 @@ struct ZTComponentData_s {
 
 // Not reference counted: a factory is deleted directly. Its table maps string keys (copies
 // owned by the table) to values owned by the derived class, which deletes them in DeleteValue.
+//
+// Threads: no lock guards the factory. The first GetFactory, which loads the modules, must
+// return on one thread before another thread uses the factory. From then on HasComponent and
+// CreateInstance only read the tables and may run on several threads at once; each object
+// created belongs to the thread that asked for it (see ZTRefCount). Init, Terminate,
+// Reactivate, SetFactory and process exit must not overlap any other call.
 class ZTCORE_API ZTFactory {
  public:
   ZTFactory();
@@ -33,9 +39,10 @@ class ZTCORE_API ZTFactory {
 
   // Derived classes destroy their table in their own destructor (DeleteValue is theirs).
   virtual ~ZTFactory();
-  // Loads and registers every module of one directory; the base loads nothing and returns 10.
+  // Loads and registers every module of one directory; the base loads nothing and returns
+  // ZT_E_FAILED.
   virtual int BrowseDirectory(const char* pcszDirectory, int iVerbosity);
-  // Final: from then on HasComponent and CreateInstance fail with 710.
+  // Final: from then on HasComponent and CreateInstance fail with ZT_E_TERMINATED.
   virtual int Terminate();
   // Restores nothing; in particular a terminated factory stays terminated.
   virtual int Reactivate();
@@ -48,17 +55,20 @@ class ZTCORE_API ZTFactory {
   virtual void DeleteValue(void* pValue) = 0;
 
  public:
-  // 710 when terminated; otherwise creates the table and returns OnInit's code.
+  // ZT_E_TERMINATED when terminated; otherwise creates the table and returns OnInit's code.
   int Init();
-  // Sets *pbHas to whether url names a registered component. 1 when url or pbHas is null,
-  // 10 when url lacks a colon, 710 terminated, 711 not initialised.
+  // Sets *pbHas to whether url names a registered component. ZT_E_INVALID when url or pbHas is
+  // null, ZT_E_FAILED when url lacks a colon, ZT_E_TERMINATED terminated, ZT_E_NOTINIT not
+  // initialised.
   int HasComponent(const char* pcszUrl, PRBool* pbHas);
   // Creates the component named by url with the text after its second colon as arguments.
-  // 10 when url is null or lacks a colon, 11 when the category or name is not registered,
-  // 710 terminated, 711 not initialised, else the create function's code.
+  // ZT_E_FAILED when url is null or lacks a colon, ZT_E_NOTFOUND when the category or name is not
+  // registered, ZT_E_TERMINATED terminated, ZT_E_NOTINIT not initialised, else the create
+  // function's code.
   int CreateInstance(const char* pcszUrl, ZTRefCount** ppOut);
   // Finds a mounted ISO-9660 disc by its volume label and puts its mount directory in front
-  // of the engine's PATH; 11 when no mounted disc carries the label. The integer is ignored.
+  // of the engine's PATH; ZT_E_NOTFOUND when no mounted disc carries the label. The integer is
+  // ignored.
   int AddDisk(const char* pcszVolumeLabel, int iUnused);
 
   // The process-wide factory, created (and its modules loaded) on first use. The caller
@@ -73,7 +83,7 @@ class ZTCORE_API ZTFactory {
  protected:
   // The value registered under key, or null.
   void* FindEntry(const char* pcszKey) const;
-  // Adds value under a copy of key; 12 when memory runs out (the value stays the caller's).
+  // Adds value under a copy of key; ZT_E_NOMEM when memory runs out (the value stays the caller's).
   int AddEntry(const char* pcszKey, void* pValue);
   // Destroys the table, handing every value to DeleteValue.
   void DestroyTable();
@@ -84,9 +94,9 @@ class ZTCORE_API ZTFactory {
  private:
   // Checks that the factory can resolve URLs; op names the operation in the message.
   int CheckActive(const char* pcszOperation) const;
-  // Splits url at its first colon and looks the text before it up: 10 without a colon, 12
-  // when the key cannot be copied, else 0 with *ppValue null when the key is not registered.
-  // *ppcKey receives the key (free with PL_strfree).
+  // Splits url at its first colon and looks the text before it up: ZT_E_FAILED without a colon,
+  // ZT_E_NOMEM when the key cannot be copied, else 0 with *ppValue null when the key is not
+  // registered. *ppcKey receives the key (free with PL_strfree).
   int Lookup(const char* pcszUrl, char** ppcKey, const char** ppcszRest, void** ppValue) const;
 
   static void* AllocTable(void* pPool, PRSize size);
@@ -97,7 +107,8 @@ class ZTCORE_API ZTFactory {
 };
 
 // Creates the component of url and hands it over as interface iid (one reference): the
-// factory's code, or 10 when the object does not have that interface. *ppOut is null on failure.
+// factory's code, or ZT_E_FAILED when the object does not have that interface. *ppOut is null on
+// failure.
 ZTCORE_API int ztCreateComponent(const char* pcszUrl, const ztID& iid, void** ppOut);
 
 #endif  // CORE_ZTFACTORY_H_

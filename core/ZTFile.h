@@ -11,14 +11,14 @@ class ZTCORE_API ZTFile : public ZTRefCount {
 
   // Base check of a configured object: 0.
   virtual int Check();
-  // Resolves name along the engine's PATH. 1 for a null or empty name, 11 when not found, 10
-  // when its information cannot be read. A directory needs a subname (1 without one): the path
-  // becomes directory + "/" + subname.
+  // Resolves name along the engine's PATH. ZT_E_INVALID for a null or empty name, ZT_E_NOTFOUND
+  // when not found, ZT_E_FAILED when its information cannot be read. A directory needs a subname
+  // (ZT_E_INVALID without one): the path becomes directory + "/" + subname.
   virtual int SetFileName(const char* name, const char* subname);
-  // Accepts only "PATH" (SetFileName with the value); anything else is 100.
+  // Accepts only "PATH" (SetFileName with the value); anything else is ZT_E_BADOPTION.
   virtual int ConfigureItem(const char* section, const char* key, const char* value);
 
-  // A new copy of the resolved path (free with PL_strfree); 1 if there is none.
+  // A new copy of the resolved path (free with PL_strfree); ZT_E_INVALID if there is none.
   int GetFileName(char** ppcPath) const;
   // Pushes an environment context with the path's directory prepended to PATH; PopEnvir pops
   // it. Always used in pairs.

@@ -17,21 +17,22 @@ class ZTCORE_API ZTFileOutput : public ZTRefCount {
 
   // Opens path write-only, created and truncated.
   virtual int Create(const char* path);
-  // Opens path write-only for appending; the file must exist (10 otherwise).
+  // Opens path write-only for appending; the file must exist (ZT_E_FAILED otherwise).
   virtual int Append(const char* path);
-  // Buffers length bytes; 2 when no file is open, 12 when the buffer cannot grow, or the code
-  // of the flush that makes room.
+  // Buffers length bytes; ZT_E_STATE when no file is open, ZT_E_NOMEM when the buffer cannot grow,
+  // or the code of the flush that makes room.
   virtual int Write(const void* bytes, PRUint32 length);
   // Formats with NSPR's printf rules and writes the text without its NUL.
   virtual int Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
   virtual int vPrintf(const char* format, va_list args);
-  // Writes the waiting bytes in one write; 10 if fewer were written (they are dropped anyway).
+  // Writes the waiting bytes in one write; ZT_E_FAILED if fewer were written (they are dropped
+  // anyway).
   virtual int Flush();
   // Flushes and closes; the file is closed and forgotten even when that fails, and the code
   // is returned. Closing a closed file does nothing.
   virtual int Close();
-  // Closes a file still open, then opens path with the NSPR flags and mode 0644 (10 if that
-  // fails).
+  // Closes a file still open, then opens path with the NSPR flags and mode 0644 (ZT_E_FAILED if
+  // that fails).
   virtual int Open(const char* path, PRIntn flags);
 
  private:

@@ -74,8 +74,8 @@ bool ReadHexNumber(const char* text, PRUint32* puValue, const char** ppEnd) {
   return true;
 }
 
-// Parses blank-separated hexadecimal numbers; 1 when one cannot be read, 12 when memory runs
-// out.
+// Parses blank-separated hexadecimal numbers; ZT_E_INVALID when one cannot be read, ZT_E_NOMEM when
+// memory runs out.
 int ParseHexList(const char* text, ValueArray* values) {
   for (const char* p = text; *p;) {
     if (std::isspace(static_cast<unsigned char>(*p))) {

@@ -13,23 +13,24 @@ class ZTCORE_API ZTIntegerList : public ZTFile {
   ZTIntegerList();
   ~ZTIntegerList() override;
 
-  // Clears the list, resolves the file as ZTFile does (its code is passed on) and loads it: 10
-  // when its information cannot be read or its size is not a multiple of 4, 11 when it cannot
-  // be opened, 12 when memory runs out, 10 when it cannot be read whole.
+  // Clears the list, resolves the file as ZTFile does (its code is passed on) and loads it:
+  // ZT_E_FAILED when its information cannot be read or its size is not a multiple of 4,
+  // ZT_E_NOTFOUND when it cannot be opened, ZT_E_NOMEM when memory runs out, ZT_E_FAILED when it
+  // cannot be read whole.
   int SetFileName(const char* name, const char* subname) override;
-  // With copy set the values are copied and sorted (12 when memory runs out); without it the
-  // caller's array, already sorted ascending, is used as it is and must outlive the list.
+  // With copy set the values are copied and sorted (ZT_E_NOMEM when memory runs out); without it
+  // the caller's array, already sorted ascending, is used as it is and must outlive the list.
   int SetListFromArray(const PRUint32* values, PRUint32 count, PRBool copy);
-  // The code points of the text, sorted; 12 when the text cannot be converted.
+  // The code points of the text, sorted; ZT_E_NOMEM when the text cannot be converted.
   int SetListFromUTF8String(const char* text);
   // Hexadecimal numbers (as strtoul reads them in base 16) separated by blanks; an empty text
-  // gives an empty list. 1, with the list unchanged, when a number cannot be read or does not
-  // fit in 32 bits.
+  // gives an empty list. ZT_E_INVALID, with the list unchanged, when a number cannot be read or
+  // does not fit in 32 bits.
   int SetListFromAsciiString(const char* text);
   // Every value as lower-case hexadecimal followed by a blank, which SetListFromAsciiString
   // reads back; null for an empty list. Free the text with PR_smprintf_free.
   int FormatToAsciiString(char** ppcText) const;
-  // *pbPresent 1 when value is in the list, else 0. 10 when no list was set.
+  // *pbPresent 1 when value is in the list, else 0. ZT_E_FAILED when no list was set.
   int IsPresent(PRUint32 value, int* pbPresent) const {
     if (m_bAsciiIndexed && value < kAsciiEnd && pbPresent) {
       *pbPresent = (m_auAscii[value / 32] >> (value % 32)) & 1;

@@ -14,7 +14,7 @@ class ZTCORE_API ZTModule : public ZTRefCount {
   ZTModule();
   ~ZTModule() override;
 
-  // Loads the library at path as a module: 10 when it cannot be loaded or lacks an entry
+  // Loads the library at path as a module: ZT_E_FAILED when it cannot be loaded or lacks an entry
   // point, else 0 with the module initialised. A path containing "_rtldg." is bound at once
   // and its symbols made global; any other is bound lazily (NSPR's default binding).
   // Verbosity 1 logs failures, 2 and more successes too.

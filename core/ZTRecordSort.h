@@ -17,7 +17,7 @@ ZTCORE_API int ZTLFindRecord(const void* key, const void* array, PRUint32 count,
 ZTCORE_API int ZTLFindSortedRecord(const void* key, const void* array, PRUint32 count,
                                    PRUint32 size, ZTIComparator* comparator, PRUint32* puIndex,
                                    int* pbFound);
-// In-place ascending sorts, not stable. 12 when the scratch record cannot be had.
+// In-place ascending sorts, not stable. ZT_E_NOMEM when the scratch record cannot be had.
 ZTCORE_API int ZTQsortRecord(void* array, PRUint32 count, PRUint32 size, ZTIComparator* comparator);
 ZTCORE_API int ZTQ3sortRecord(void* array, PRUint32 count, PRUint32 size,
                               ZTIComparator* comparator);

@@ -17,11 +17,19 @@ struct ztID {
 };
 
 ZTCORE_API bool operator==(const ztID& a, const ztID& b);
-inline bool operator!=(const ztID& a, const ztID& b) { return !(a == b); }
+inline bool operator!=(const ztID& a, const ztID& b) {
+  return !(a == b);
+}
 
 // Intrusive reference count: a new object holds one reference, owned by its creator.
 // AddRef and Release are inline and non-virtual; the order in which Release fires the two
 // warn hooks is relied on by derived classes (record caches, record pools).
+//
+// Threads: AddRef and Release are plain arithmetic, not atomic, and take no lock, so an object
+// (with the objects it holds) is used by one thread at a time. Threads that share one
+// serialise every other call on it themselves, for which Lock and Unlock serve once the first
+// Lock (which creates the lock unguarded) has returned. An object may be handed to another
+// thread when the first is done with it (starting or joining the thread orders the two).
 class ZTCORE_API ZTRefCount {
  public:
   ZTRefCount();
@@ -55,9 +63,9 @@ class ZTCORE_API ZTRefCount {
     }
   }
 
-  // Creates the object's lock on first use and acquires it; 12 if it cannot be created.
+  // Creates the object's lock on first use and acquires it; ZT_E_NOMEM if it cannot be created.
   int Lock();
-  // 2 if the object was never locked, 10 if NSPR refuses.
+  // ZT_E_STATE if the object was never locked, ZT_E_FAILED if NSPR refuses.
   int Unlock();
 
   static const ztID& GetZTIID();
@@ -69,26 +77,28 @@ class ZTCORE_API ZTRefCount {
 };
 
 // Declares the identifier operations of a class derived from ZTRefCount.
-#define ZT_DECLARE_ZTIID                                          \
-  static const ztID& GetZTIID();                                  \
-  int QueryZTInterface(const ztID& iid, void** ppOut) override;   \
+#define ZT_DECLARE_ZTIID                                        \
+  static const ztID& GetZTIID();                                \
+  int QueryZTInterface(const ztID& iid, void** ppOut) override; \
   const ztID* GetLastZTIID() override;
 
 // Defines them: the class answers its own identifier, then asks its base.
-#define ZT_DEFINE_ZTIID(Class, Base, ...)                         \
-  const ztID& Class::GetZTIID() {                                 \
-    static const ztID s_id = __VA_ARGS__;                         \
-    return s_id;                                                  \
-  }                                                               \
-  int Class::QueryZTInterface(const ztID& iid, void** ppOut) {    \
-    if (ppOut && iid == Class::GetZTIID()) {                      \
-      AddRef();                                                   \
-      *ppOut = static_cast<Class*>(this);                         \
-      return 0;                                                   \
-    }                                                             \
-    return Base::QueryZTInterface(iid, ppOut);                    \
-  }                                                               \
-  const ztID* Class::GetLastZTIID() { return &Class::GetZTIID(); }
+#define ZT_DEFINE_ZTIID(Class, Base, ...)                      \
+  const ztID& Class::GetZTIID() {                              \
+    static const ztID s_id = __VA_ARGS__;                      \
+    return s_id;                                               \
+  }                                                            \
+  int Class::QueryZTInterface(const ztID& iid, void** ppOut) { \
+    if (ppOut && iid == Class::GetZTIID()) {                   \
+      AddRef();                                                \
+      *ppOut = static_cast<Class*>(this);                      \
+      return 0;                                                \
+    }                                                          \
+    return Base::QueryZTInterface(iid, ppOut);                 \
+  }                                                            \
+  const ztID* Class::GetLastZTIID() {                          \
+    return &Class::GetZTIID();                                 \
+  }
 
 // Releases *pp if set and clears it.
 template <class T>

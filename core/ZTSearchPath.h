@@ -8,8 +8,9 @@
 // Stores in *ppcPath a new path (free with PR_Free) to the first existing candidate: the name
 // itself, then the name in each non-empty directory of list, in order. A name beginning with
 // "../" is resolved against the first directory with one trailing component removed per
-// "../"; later directories are tried with those prefixes removed. 1 for a null or empty name,
-// a null list or a null out-pointer; 11 when no candidate exists; 12 when memory runs out.
+// "../"; later directories are tried with those prefixes removed. ZT_E_INVALID for a null or empty
+// name, a null list or a null out-pointer; ZT_E_NOTFOUND when no candidate exists; ZT_E_NOMEM when
+// memory runs out.
 ZTCORE_API int FindFileInPath(const char* name, const char* list, char** ppcPath);
 
 // FindFileInPath along the engine's PATH; the environment's error codes are passed on.

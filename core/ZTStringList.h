@@ -12,11 +12,11 @@ class ZTCORE_API ZTStringList : public ZTFile {
   ~ZTStringList() override;
 
   // The subname is ignored. Clears the list, resolves the file as ZTFile does (its code is
-  // passed on) and loads it: 10 when its information cannot be read or it cannot be read whole,
-  // 11 when it cannot be opened, 12 when memory runs out. An empty file leaves the list not
-  // ready (0).
+  // passed on) and loads it: ZT_E_FAILED when its information cannot be read or it cannot be read
+  // whole, ZT_E_NOTFOUND when it cannot be opened, ZT_E_NOMEM when memory runs out. An empty file
+  // leaves the list not ready (0).
   int SetFileName(const char* name, const char* subname) override;
-  // The list becomes a copy of word; 12 when memory runs out.
+  // The list becomes a copy of word; ZT_E_NOMEM when memory runs out.
   int SetListWithOneWord(const char* word);
   // *pbPresent 1 when word equals a word of the list without regard to case, else 0 (also for
   // a list that is not ready). 0, or 1 for a null out-pointer.
@@ -25,7 +25,7 @@ class ZTCORE_API ZTStringList : public ZTFile {
 
  private:
   void Clear();
-  // Splits m_pcText into words and sorts them; 12 when memory runs out.
+  // Splits m_pcText into words and sorts them; ZT_E_NOMEM when memory runs out.
   int SplitWords(PRUint32 size);
 
   PRUint32 m_uCount;

@@ -13,20 +13,22 @@ class ZTCORE_API ZTTextFile : public ZTFile {
   ZTTextFile();
   ~ZTTextFile() override;
 
-  // Resolves the name as ZTFile does (its code is passed on) and opens it read-only (10 if it
-  // cannot be opened or its size read). A null name reads the process's standard input.
+  // Resolves the name as ZTFile does (its code is passed on) and opens it read-only (ZT_E_FAILED if
+  // it cannot be opened or its size read). A null name reads the process's standard input.
   int SetFileName(const char* name, const char* subname) override;
-  // Reads from fd, which the text file owns (and closes) from then on; 1 for a null fd.
+  // Reads from fd, which the text file owns (and closes) from then on; ZT_E_INVALID for a null fd.
   virtual int SetFileDesc(PRFileDesc* fd);
   // A section line (null key) is accepted. Otherwise the delegate decides, if there is one
-  // and it handles the key; anything left is 100.
+  // and it handles the key; anything left is ZT_E_BADOPTION.
   int ConfigureItem(const char* section, const char* key, const char* value) override;
 
-  // Starts reading afresh with a new buffer; 2 without a descriptor, 12 without memory.
+  // Starts reading afresh with a new buffer; ZT_E_STATE without a descriptor, ZT_E_NOMEM without
+  // memory.
   int PostInitialize();
   // Stores the next line, without its line feed (and the carriage return before it), in
   // *ppcLine: a pointer into the buffer, valid until the next call. At the end of the file the
-  // line is null. 10 if the file is not ready or cannot be read, 1 for a null out-pointer.
+  // line is null. ZT_E_FAILED if the file is not ready or cannot be read, ZT_E_INVALID for a null
+  // out-pointer.
   int GetLine(char** ppcLine);
   // The descriptor's offset (bytes already buffered are not accounted for); -1 without one.
   PRInt64 GetFilePosition();
@@ -34,7 +36,7 @@ class ZTCORE_API ZTTextFile : public ZTFile {
   PRInt64 GetFileSize() const { return m_iFileSize; }
   // Feeds every (section, key, value) line to ConfigureItem, with the file's directory first
   // in PATH meanwhile. Returns the first non-zero code of ConfigureItem (after logging the
-  // line), 10 when the file cannot be read, else 0.
+  // line), ZT_E_FAILED when the file cannot be read, else 0.
   int ParseConfiguration();
 
   // Not owned; null for none.

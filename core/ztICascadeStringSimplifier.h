@@ -13,9 +13,9 @@ class ZTCORE_API ztICascadeStringSimplifier : public ztIStringSimplifier {
 
   ZT_DECLARE_ZTIID
 
-  // Replaces the surrogate by a new simplifier created through the factory from url. 1 for a
-  // null url, the factory's code when there is no factory; 10, with a line on standard output,
-  // when the simplifier cannot be created (the cascade is then without surrogate).
+  // Replaces the surrogate by a new simplifier created through the factory from url. ZT_E_INVALID
+  // for a null url, the factory's code when there is no factory; ZT_E_FAILED, with a line on
+  // standard output, when the simplifier cannot be created (the cascade is then without surrogate).
   int CreateSurrogateInstance(const char* pcszUrl);
   // The surrogate with a new reference (null when none); 0.
   int GetSurrogate(ztIStringSimplifier** ppOut);

@@ -16,7 +16,7 @@ class ZTCORE_API ztIStringSimplifier : public ZTRefCount {
 
   // Simplifies the first character of the NUL-terminated text: *puConsumed gets the bytes of
   // text it used, buffer the simplified bytes (no NUL) and *puLength their number. On entry
-  // *puLength is the buffer's capacity; 12, with nothing written, when they do not fit. An
+  // *puLength is the buffer's capacity; ZT_E_NOMEM, with nothing written, when they do not fit. An
   // empty text uses 0 bytes and gives length 0.
   virtual int SimplifyFirstChar(const char* text, PRUint32* puConsumed, char* buffer,
                                 PRUint32* puLength) = 0;

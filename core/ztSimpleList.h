@@ -14,19 +14,19 @@ class ZTCORE_API ztSimpleList {
   ztSimpleList(const ztSimpleList&) = delete;
   ztSimpleList& operator=(const ztSimpleList&) = delete;
 
-  // Add at the end or at the front; 12 when memory runs out.
+  // Add at the end or at the front; ZT_E_NOMEM when memory runs out.
   int Append(void* pointer);
   int Prepend(void* pointer);
-  // Appends every pointer of this list, in order, to other; 2 for a null list, 12 when memory
-  // runs out.
+  // Appends every pointer of this list, in order, to other; ZT_E_STATE for a null list, ZT_E_NOMEM
+  // when memory runs out.
   int AppendTo(ztSimpleList* other) const;
   PRUint32 GetCount() const { return m_uCount; }
-  // 2 for a list never used, 1 when index is not below the count.
+  // ZT_E_STATE for a list never used, ZT_E_INVALID when index is not below the count.
   int GetElement(PRUint32 index, void** ppPointer) const;
   // Replaces the pointer at index; an index at or past the end first extends the list with
-  // null pointers. 12 when memory runs out.
+  // null pointers. ZT_E_NOMEM when memory runs out.
   int SetElement(PRUint32 index, void* pointer);
-  // 2 for a list never used, 1 when index is not below the count.
+  // ZT_E_STATE for a list never used, ZT_E_INVALID when index is not below the count.
   int RemoveElement(PRUint32 index);
   // Iteration: after Rewind each Next gives the next pointer, the first one first; after the
   // last one Next gives null once, and the call after that starts again at the first.

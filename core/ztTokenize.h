@@ -19,14 +19,14 @@ class ZTCORE_API ztTokenize : public ZTRefCount {
 
   // Keeps a reference to each list given; a missing one gets its default: the separators
   // "!#()+,./:;<>^_`[]{|}~- \n\r\t" and U+00A0, the joiner "'", the exception word
-  // "aujourd'hui". 12 when memory runs out, else a list's own error.
+  // "aujourd'hui". ZT_E_NOMEM when memory runs out, else a list's own error.
   virtual int Init(ZTIntegerList* pSeparators, ZTIntegerList* pJoiners, ZTStringList* pExceptions,
                    PRBool bEntities);
   // *puPos gets the position where the next word begins, skipping separators and joiners (and
-  // no-break-space entities). 2 before Init, else 0 or a list's error.
+  // no-break-space entities). ZT_E_STATE before Init, else 0 or a list's error.
   virtual int NextEndOfSpace(const PRUint32* text, PRUint32 end, PRUint32* puPos);
   // *puPos gets the position where the word that begins at text[0] ends. An elided form keeps
-  // its joiner only when the word is an exception word. 2 before Init, else 0 or a list's
+  // its joiner only when the word is an exception word. ZT_E_STATE before Init, else 0 or a list's
   // error.
   virtual int NextEndOfWord(const PRUint32* text, PRUint32 end, PRUint32* puPos);
 
@@ -36,7 +36,7 @@ class ZTCORE_API ztTokenize : public ZTRefCount {
                     PRUint32* puPos) const;
 
  private:
-  // 1 for null arguments, 2 before Init.
+  // ZT_E_INVALID for null arguments, ZT_E_STATE before Init.
   int Ready(const char* operation, const PRUint32* text, const PRUint32* puPos) const;
   // Whether c is a separator, else whether it is a joiner.
   int Classify(PRUint32 c, bool* pbSeparator, bool* pbJoiner) const;

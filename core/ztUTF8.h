@@ -18,21 +18,21 @@ constexpr PRUint32 ZT_UCS4_INVALID = 0x58;
 // Room needed by CharUCS4ToUTF8: six bytes and a NUL.
 constexpr PRUint32 ZT_UTF8_CHAR_MAX = 7;
 
-// Decodes the first character of text into *puChar and its length into *puBytes. 0, or 10 for
-// an invalid sequence (then *puChar is 'X' and *puBytes the bytes before the fault).
+// Decodes the first character of text into *puChar and its length into *puBytes. 0, or ZT_E_FAILED
+// for an invalid sequence (then *puChar is 'X' and *puBytes the bytes before the fault).
 ZTCORE_API int CharUTF8ToUCS4(PRUint32* puChar, const char* text, PRUint32* puBytes);
 // Encodes c into 1 to 6 bytes followed by a NUL (buffer of ZT_UTF8_CHAR_MAX bytes); *puBytes
-// gets the length without the NUL. 1 for a null buffer or a code point of 2^31 or above.
+// gets the length without the NUL. ZT_E_INVALID for a null buffer or a code point of 2^31 or above.
 ZTCORE_API int CharUCS4ToUTF8(char* buffer, PRUint32 c, PRUint32* puBytes);
 
 // Decodes at most *puLength bytes of text into at most *puCount code points. On return *puCount
-// holds the code points produced and *puLength the bytes consumed; 0. 12 when the array fills
-// up before the text is used up, with both values left as they were. No 0 is written.
+// holds the code points produced and *puLength the bytes consumed; 0. ZT_E_NOMEM when the array
+// fills up before the text is used up, with both values left as they were. No 0 is written.
 ZTCORE_API int UTF8LenToUCS4Len(PRUint32* out, PRUint32* puCount, const char* text,
                                 PRUint32* puLength);
 // Encodes at most *puCount code points into at most *puLength bytes. On return *puLength holds
-// the bytes written and *puCount the code points consumed; 0. 12 when the next character does
-// not fit, with both values left as they were. No NUL is written.
+// the bytes written and *puCount the code points consumed; 0. ZT_E_NOMEM when the next character
+// does not fit, with both values left as they were. No NUL is written.
 ZTCORE_API int UCS4LenToUTF8Len(char* out, PRUint32* puLength, const PRUint32* ucs4,
                                 PRUint32* puCount);
 
@@ -47,10 +47,10 @@ ZTCORE_API PRUint32 UCS4ToNewUTF8(char** ppOut, const PRUint32* ucs4);
 
 // Convert into a buffer that the caller owns and reuses between calls. A null *ppBuffer needs a
 // capacity of 0 and gets a first buffer of 32 places; a buffer needs a non-zero capacity
-// (otherwise 1). When the output does not fit (with a place for the terminator when terminate
-// is set) the capacity is multiplied by 4, the buffer replaced and the conversion started again.
-// *puWritten (may be null) gets the output's size without the terminator. 12 when memory runs
-// out (the buffer is then null and the capacity 0).
+// (otherwise ZT_E_INVALID). When the output does not fit (with a place for the terminator when
+// terminate is set) the capacity is multiplied by 4, the buffer replaced and the conversion started
+// again. *puWritten (may be null) gets the output's size without the terminator. ZT_E_NOMEM when
+// memory runs out (the buffer is then null and the capacity 0).
 ZTCORE_API int UTF8LenToUCS4Buffer(PRUint32** ppBuffer, PRUint32* puCapacity, PRUint32* puWritten,
                                    const char* text, PRUint32 length, PRBool terminate);
 ZTCORE_API int UCS4LenToUTF8Buffer(char** ppBuffer, PRUint32* puCapacity, PRUint32* puWritten,

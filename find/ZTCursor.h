@@ -31,7 +31,8 @@ class ZTFIND_API ZTCursor : public ZTRefCount {
   ~ZTCursor() override;
   ZT_DECLARE_ZTIID
 
-  // New cursors with one reference: 1 for a value of 2^31 or more, 12 when memory runs out.
+  // New cursors with one reference: ZT_E_INVALID for a value of 2^31 or more, ZT_E_NOMEM when
+  // memory runs out.
   static int _CreateInstance(PRUint32 n, const PRUint32* values, ZTCursor** ppOut);
   static int _CreateInstance(PRUint32 n, const PRUint32* words, int bBitmap, ZTCursor** ppOut);
 
@@ -119,7 +120,7 @@ class ZTFIND_API ZTCursor : public ZTRefCount {
   ZTBinary* m_pComparatorId;
 };
 
-// 1 (logged) when value is not a record number (2^31 or more).
+// ZT_E_INVALID (logged) when value is not a record number (2^31 or more).
 ZTFIND_API int ztCheckRecordNumber(PRUint32 value, const char* where);
 
 #endif  // FIND_ZTCURSOR_H_

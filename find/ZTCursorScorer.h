@@ -18,7 +18,7 @@ class ZTFIND_API ZTCursorScorer : public ZTRefCount {
 
   // Drops everything; n zero scores of the kind bSigned selects.
   int Init(PRUint32 n, int bSigned);
-  // 10 when the scorer is empty, of the other kind, or index is not below the size.
+  // ZT_E_FAILED when the scorer is empty, of the other kind, or index is not below the size.
   int SetUnsignedScore(PRUint32 index, PRUint32 value);
   int AddToUnsignedScore(PRUint32 index, PRUint32 amount);
   int SetSignedScore(PRUint32 index, PRInt32 value);

@@ -13,7 +13,7 @@ class ZTFIND_API ZTICursorComparator : public ZTIComparator {
   ZT_DECLARE_ZTIID
 
   // Compares the record numbers a and b point to through CompareRanks, negated when the
-  // sorting order is -1. 10 (and result 0) for a null element pointer.
+  // sorting order is -1. ZT_E_FAILED (and result 0) for a null element pointer.
   int Compare(const void* a, const void* b, int* piResult) override;
   virtual int CompareRanks(PRUint32 a, PRUint32 b, int* piResult) = 0;
   // The text that describes this ordering without the sorting order.

@@ -21,7 +21,7 @@ class ZTFIND_API ZTIRecordComparator : public ZTRefCount {
   virtual int GetMyComparatorID(ZTBinary** ppId) = 0;
 
   int GetRecordComparatorID(ZTBinary** ppId);
-  // The record set with a new reference (null when none); 101 for a null out-pointer.
+  // The record set with a new reference (null when none); ZT_E_NULLOUT for a null out-pointer.
   int GetRecordSet(ZTIRecordSet** ppRecordSet);
   int SetSortingOrder(int order);
 

@@ -20,7 +20,7 @@ class ZTFIND_API ZTIRecordFilter : public ZTRefCount {
   // Stores the record set the records come from (one reference).
   virtual int SetRecordSet(ZTIRecordSet* recordSet);
 
-  // The record set with a new reference (null when none); 101 for a null out-pointer.
+  // The record set with a new reference (null when none); ZT_E_NULLOUT for a null out-pointer.
   int GetRecordSet(ZTIRecordSet** ppRecordSet);
 
  protected:

@@ -1,5 +1,9 @@
 // ZTIRecordSet, an ordered collection of records numbered from 0, and the lookups every record
 // set derives from its own equal and before searches.
+//
+// Threads: a record set, with its records, fields, cursors, comparators and filters, is used
+// by one thread at a time (their reference counts are not atomic and their caches are not
+// locked). Two threads may each open and read a record set of their own over the same files.
 #ifndef FIND_ZTIRECORDSET_H_
 #define FIND_ZTIRECORDSET_H_
 
@@ -31,19 +35,20 @@ class ZTFIND_API ZTIRecordSet : public ZTRefCount {
   // Record 0 to count - 1, with one reference.
   virtual int GetRecord(PRUint32 uRecord, ZTIRecord** ppRecord) = 0;
   virtual int GetFldCollection(ZTIFldCollection** ppCollection) = 0;
-  // Presents count records of parent from first on; 15 for sets that are not cursor sets.
+  // Presents count records of parent from first on; ZT_E_UNSUPPORTED for sets that are not cursor
+  // sets.
   virtual int InitCursorRS(PRUint32 first, PRUint32 count, ZTIRecordSet* parent,
                            ZTRefCount* companion);
 
   // Lookups on the lookup field. Modes 0 and 1 are the back-end's own; modes 2 to 4 are
-  // derived from mode 1 here. 11 when no record answers.
+  // derived from mode 1 here. ZT_E_NOTFOUND when no record answers.
   virtual int LookupText(const char* key, ztfLookupMode mode, PRUint32* puRecord);
   virtual int LookupTextImp(const char* key, ztfLookupMode mode, PRUint32* puRecord) = 0;
   virtual int LookupUNum(PRUint32 key, ztfLookupMode mode, PRUint32* puRecord);
   virtual int LookupUNumImp(PRUint32 key, ztfLookupMode mode, PRUint32* puRecord) = 0;
   virtual int LookupSNum(PRInt32 key, ztfLookupMode mode, PRUint32* puRecord);
   virtual int LookupSNumImp(PRInt32 key, ztfLookupMode mode, PRUint32* puRecord) = 0;
-  // The field the records are ordered by; null and 15 when there is none.
+  // The field the records are ordered by; null and ZT_E_UNSUPPORTED when there is none.
   virtual int GetLookupField(ZTIField** ppField);
   // Whether the text key (lookup field) of record uRecord equals key. This one reads the
   // record's value; back-ends that can compare in place do.
@@ -66,11 +71,11 @@ class ZTFIND_API ZTIRecordSet : public ZTRefCount {
   virtual int VisitDataValues(ZTIField* field, PRUint32 first, PRUint32 count,
                               ZTIDataValueVisitor* visitor);
   // When the links of records first to first + count - 1 follow each other in the linked
-  // record set: that set (one reference) and the range they cover together. 15 when the
-  // record set cannot tell (this one never can).
+  // record set: that set (one reference) and the range they cover together. ZT_E_UNSUPPORTED when
+  // the record set cannot tell (this one never can).
   virtual int ExtractLinkRange(ZTIField* field, PRUint32 first, PRUint32 count,
                                ZTIRecordSet** ppLinked, PRUint32* puFirst, PRUint32* puCount);
-  // In place; 10 from a set whose records cannot be reordered.
+  // In place; ZT_E_FAILED from a set whose records cannot be reordered.
   virtual int Filter(ZTIRecordFilter* filter) = 0;
   virtual int Merge(ZTIRecordSet* other, ztfOperator op, ZTIRecordComparator* comparator,
                     int bConsiderRank) = 0;

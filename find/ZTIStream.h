@@ -10,7 +10,8 @@ class ZTFIND_API ZTIStream : public ZTRefCount {
   // Copies up to count bytes from the current position into buffer; *puRead receives the
   // number copied (0 at the end).
   virtual int Read(PRUint32 count, void* buffer, PRUint32* puRead) = 0;
-  // Moves to a position counted from the start of the value; 15 unless a stream supports it.
+  // Moves to a position counted from the start of the value; ZT_E_UNSUPPORTED unless a stream
+  // supports it.
   virtual int Seek(PRUint32 position);
 };
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/ZTErrors.h"
+#include "core/ztStopFlag.h"
 #include "find/ZTCursor.h"
 #include "find/ZTICursorComparator.h"
 #include "find/ZTIMuxAncillaryCallback.h"
@@ -13,7 +14,7 @@
 namespace {
 
 int Stopped(const int* piStop, const char* where) {
-  if (piStop && *piStop) return ZTError(ZT_E_STOPPED, "[ZTMux::%s] stopped", where);
+  if (ztStopRequested(piStop)) return ZTError(ZT_E_STOPPED, "[ZTMux::%s] stopped", where);
   return ZT_OK;
 }
 

@@ -19,8 +19,8 @@ class ZTFIND_API ZTMux {
   ZTMux(const ZTMux&) = delete;
   ZTMux& operator=(const ZTMux&) = delete;
 
-  // The union, ascending (or in the first cursor's comparator order). 19 when *piStop is set
-  // after an input.
+  // The union, ascending (or in the first cursor's comparator order). ZT_E_STOPPED when *piStop is
+  // set after an input.
   int MuxCursors(ZTCursor** cursors, PRUint32 n, int* piStop);
   // Every distinct value of inputs that are each ordered without repeats, once, in order.
   // ancillarySize bytes per output value; callback, comparator and piStop may be null.

@@ -10,7 +10,7 @@ class ZTFIND_API ZTRecordComparatorChain : public ZTIRecordComparator {
  public:
   ZT_DECLARE_ZTIID
 
-  // Appends comparator (one reference); 12 when memory runs out.
+  // Appends comparator (one reference); ZT_E_NOMEM when memory runs out.
   int AddComparator(ZTIRecordComparator* comparator);
   int CompareRecords(ZTIRecord* a, ZTIRecord* b, int* piResult) override;
   // Hands the set to every comparator in order, then stores it.

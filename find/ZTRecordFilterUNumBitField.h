@@ -20,7 +20,7 @@ class ZTFIND_API ZTRecordFilterUNumBitField : public ZTIRecordFilter {
   int SetDefaultPolicy(int bAccept);
   // No rules, default policy accept.
   int Clear();
-  // Each appends one rule; 12 when memory runs out.
+  // Each appends one rule; ZT_E_NOMEM when memory runs out.
   int AddRule(PRUint32 accept, PRUint32 shift, PRUint32 mask, PRUint32 minimum, PRUint32 maximum);
   int AddAcceptedValue(PRUint32 value);
   int AddAcceptedRange(PRUint32 low, PRUint32 high);

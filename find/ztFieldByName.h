@@ -7,7 +7,7 @@
 class ZTIField;
 class ZTIRecordSet;
 
-// The field named name in recordSet's field collection, with one reference; 1 for a null
+// The field named name in recordSet's field collection, with one reference; ZT_E_INVALID for a null
 // record set, otherwise the collection's codes.
 ZTFIND_API int ztFieldByName(ZTIRecordSet* recordSet, const char* name, ZTIField** ppField);
 

@@ -17,7 +17,7 @@ class ZTFIND_API ztLinkedField {
   ztLinkedField(const ztLinkedField&) = delete;
   ztLinkedField& operator=(const ztLinkedField&) = delete;
 
-  // Store copies, taking effect at the next Resolve; 12 when memory runs out.
+  // Store copies, taking effect at the next Resolve; ZT_E_NOMEM when memory runs out.
   int SetField(const char* name);
   int SetOptionalLink(const char* linkFieldName, ZTIRecordSet* linkedRecordSet,
                       int bRanksAreRecordNumbers);

@@ -15,7 +15,7 @@ class ztRefArray {
   ztRefArray(const ztRefArray&) = delete;
   ztRefArray& operator=(const ztRefArray&) = delete;
 
-  // Adds a reference to item and appends it; 12 when memory runs out.
+  // Adds a reference to item and appends it; ZT_E_NOMEM when memory runs out.
   int Append(T* item) {
     if (m_uCount == m_uCapacity && Grow() != ZT_OK) return ZT_E_NOMEM;
     item->AddRef();

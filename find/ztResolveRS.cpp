@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ZTErrors.h"
+#include "core/ztStopFlag.h"
 #include "find/ZTCursor.h"
 #include "find/ZTIRecord.h"
 #include "find/ZTIRecordSet.h"
@@ -11,7 +12,7 @@
 namespace {
 
 int Stopped(const int* piStop, const char* where) {
-  if (piStop && *piStop) return ZTError(ZT_E_STOPPED, "[%s] stopped", where);
+  if (ztStopRequested(piStop)) return ZTError(ZT_E_STOPPED, "[%s] stopped", where);
   return ZT_OK;
 }
 
@@ -173,8 +174,8 @@ int ztResolveRSUNum(ZTCursor* cursor, ZTIRecordSet* recordSet, ZTIField* field, 
 
 namespace {
 
-// The values of the one range that the links of a run of records cover, added to lists; 15
-// when the record set cannot tell such a range.
+// The values of the one range that the links of a run of records cover, added to lists;
+// ZT_E_UNSUPPORTED when the record set cannot tell such a range.
 int RunValues(ZTCursor* run, ZTIRecordSet* recordSet, ZTIField* linkField, ZTIField* targetField,
               CursorList* pLists) {
   ZTIRecordSet* linked = nullptr;

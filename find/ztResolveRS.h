@@ -1,7 +1,7 @@
 // Turning a cursor of records into a cursor of the record numbers they reference: through an
 // unsigned-number field (ztResolveRSUNum) or through a link field (ztResolveRSLink). Both
 // test *piStop (when given) before each element (once before a run of consecutive records read
-// in one go) and return 19 when another thread set it.
+// in one go) and return ZT_E_STOPPED when another thread set it.
 #ifndef FIND_ZTRESOLVERS_H_
 #define FIND_ZTRESOLVERS_H_
 

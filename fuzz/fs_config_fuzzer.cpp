@@ -2,14 +2,14 @@
 // record sets and looks up fields as the lines say. "$DIR" in the input stands for the
 // directory of a small tree written once by the file-system builder, so that lines can name
 // its real tables and fields.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "core/ztRef.h"
 #include "frontends/fs/ZTFSDirectory.h"
 #include "frontends/fs/ZTFileSystem.h"
+#include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/writer/ZTFileSystemBuilder.h"
 
@@ -18,7 +18,7 @@ namespace {
 const ztTempDir* Tree() {
   static ztTempDir* s_dir = nullptr;
   if (s_dir) return s_dir;
-  setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+  ztUseBuiltComponents();
   s_dir = new ztTempDir();
   ZTFileSystemBuilder builder;
   builder.AddDirectory({"", 0, {1}, {0}});
@@ -45,11 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ztTempDir* tree = Tree();
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::string path = tree->Write("input.cfg", Expanded(text, tree->path()));
-  ZTFileSystem* fs = new ZTFileSystem();
+  ztRef<ZTFileSystem> fs = ztAdopt(new ZTFileSystem());
   if (fs->SetFileName(path.c_str(), nullptr) == 0) {
-    ZTFSDirectory* root = nullptr;
-    if (fs->GetRootDir(&root) == 0) root->Release();
+    ztRef<ZTFSDirectory> root;
+    fs->GetRootDir(root.Out());
   }
-  fs->Release();
   return 0;
 }

@@ -9,15 +9,13 @@
 
 #include "core/ZTBinary.h"
 #include "core/ZTErrors.h"
+#include "core/ztRef.h"
 #include "find/ZTCursor.h"
+#include "fuzz/ztFuzzCheck.h"
 #include "modules/hiliter/ZTHiliter.h"
 #include "modules/hiliter/ztFilterHilite.h"
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 const char* const kMarkups[] = {"", "<b>", "<span class=\"zthit\">", "<a name=\"x\"></a>"};
 
@@ -31,27 +29,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (unsigned i = 0; i < count; ++i) values.push_back(value += data[1 + i % 3] % 4);
   const std::string text(reinterpret_cast<const char*>(data) + 4, size - 4);
 
-  ZTHiliter* hiliter = new ZTHiliter();
+  ztRef<ZTHiliter> hiliter = ztAdopt(new ZTHiliter());
   const char* start = kMarkups[data[1] % 4];
   const char* stop = kMarkups[data[2] % 4];
-  Check(hiliter->SetStartStrings("<?ZT W?>", start, data[3] % 24 - 4) == 0);
-  Check(hiliter->SetStopStrings("<?ZT /W?>", stop, data[3] % 12 - 2) == 0);
-  Check(hiliter->SetValues(values.data(), count) == 0);
+  ztFuzzCheck(hiliter->SetStartStrings("<?ZT W?>", start, data[3] % 24 - 4) == 0);
+  ztFuzzCheck(hiliter->SetStopStrings("<?ZT /W?>", stop, data[3] % 12 - 2) == 0);
+  ztFuzzCheck(hiliter->SetValues(values.data(), count) == 0);
   const int rc = hiliter->FilterData(text.c_str(), text.size() + 1);
   if (text.find('\0') != std::string::npos) {
-    Check(rc == ZT_E_FAILED);
+    ztFuzzCheck(rc == ZT_E_FAILED);
   } else {
-    Check(rc == 0 || rc == ZT_E_FAILED);
-    Check(hiliter->GetLength() > 0 && hiliter->GetData()[hiliter->GetLength() - 1] == '\0');
+    ztFuzzCheck(rc == 0 || rc == ZT_E_FAILED);
+    ztFuzzCheck(hiliter->GetLength() > 0 && hiliter->GetData()[hiliter->GetLength() - 1] == '\0');
   }
-  hiliter->Release();
 
-  ZTBinary* binary = ZTBinary::_CreateInstance(text.data(), text.size());
-  ZTCursor* positions = nullptr;
-  Check(ZTCursor::_CreateInstance(values.size(), values.data(), &positions) == 0);
-  ZTBinary* out = nullptr;
-  if (ztFilterHilite(binary, positions, start, stop, &out) == 0) out->Release();
-  positions->Release();
-  binary->Release();
+  ztRef<ZTBinary> binary = ztAdopt(ZTBinary::_CreateInstance(text.data(), text.size()));
+  ztRef<ZTCursor> positions;
+  ztFuzzCheck(ZTCursor::_CreateInstance(values.size(), values.data(), positions.Out()) == 0);
+  ztRef<ZTBinary> out;
+  ztFilterHilite(binary.Get(), positions.Get(), start, stop, out.Out());
   return 0;
 }

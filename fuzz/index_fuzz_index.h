@@ -5,26 +5,25 @@
 #ifndef FUZZ_INDEX_FUZZ_INDEX_H_
 #define FUZZ_INDEX_FUZZ_INDEX_H_
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/ZTFactory.h"
 #include "core/ztIStringSimplifier.h"
+#include "core/ztRef.h"
+#include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/writer/ZTIndexBuilder.h"
 
 // The word list's default simplifier, through the factory; null when it cannot be made.
 inline ztIStringSimplifier* ztFuzzSimplifier() {
   ZTFactory* factory = nullptr;
-  ZTRefCount* object = nullptr;
+  ztRef<ZTRefCount> object;
   void* simplifier = nullptr;
   if (ZTFactory::GetFactory(&factory) == 0 &&
-      factory->CreateInstance("simplifier:unicode:uni_case,uni_comp", &object) == 0) {
+      factory->CreateInstance("simplifier:unicode:uni_case,uni_comp", object.Out()) == 0) {
     object->QueryZTInterface(ztIStringSimplifier::GetZTIID(), &simplifier);
-    object->Release();
   }
   return static_cast<ztIStringSimplifier*>(simplifier);
 }
@@ -53,14 +52,13 @@ inline const ztTempDir* ztFuzzIndex() {
   static ztTempDir* s_dir = nullptr;
   static bool s_written = false;
   if (s_dir) return s_written ? s_dir : nullptr;
-  setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+  ztUseBuiltComponents();
   s_dir = new ztTempDir();
   std::error_code ec;
   std::filesystem::create_directory(s_dir->File("boolean"), ec);
-  ztIStringSimplifier* simplifier = ztFuzzSimplifier();
-  s_written = simplifier && ztFuzzWriteIndex(s_dir->path(), true, simplifier) &&
-              ztFuzzWriteIndex(s_dir->File("boolean"), false, simplifier);
-  ztRelease(simplifier);
+  ztRef<ztIStringSimplifier> simplifier = ztAdopt(ztFuzzSimplifier());
+  s_written = simplifier && ztFuzzWriteIndex(s_dir->path(), true, simplifier.Get()) &&
+              ztFuzzWriteIndex(s_dir->File("boolean"), false, simplifier.Get());
   return s_written ? s_dir : nullptr;
 }
 

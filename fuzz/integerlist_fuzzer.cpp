@@ -8,16 +8,14 @@
 #include <string>
 
 #include "core/ZTIntegerList.h"
+#include "core/ztRef.h"
+#include "fuzz/ztFuzzCheck.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
 std::string Format(const ZTIntegerList& list) {
   char* text = nullptr;
-  Check(list.FormatToAsciiString(&text) == 0);
+  ztFuzzCheck(list.FormatToAsciiString(&text) == 0);
   std::string result = text ? text : "";
   if (text) PR_smprintf_free(text);
   return result;
@@ -27,23 +25,22 @@ std::string Format(const ZTIntegerList& list) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  ZTIntegerList* list = new ZTIntegerList();
-  Check(list->SetListFromAsciiString("7 3") == 0);
+  ztRef<ZTIntegerList> list = ztAdopt(new ZTIntegerList());
+  ztFuzzCheck(list->SetListFromAsciiString("7 3") == 0);
   if (list->SetListFromAsciiString(text.c_str()) != 0) {
-    Check(Format(*list) == "3 7 ");
+    ztFuzzCheck(Format(*list) == "3 7 ");
   } else {
     std::string formatted = Format(*list);
-    ZTIntegerList* again = new ZTIntegerList();
-    Check(again->SetListFromAsciiString(formatted.c_str()) == 0);
-    Check(Format(*again) == formatted);
+    ztRef<ZTIntegerList> again = ztAdopt(new ZTIntegerList());
+    ztFuzzCheck(again->SetListFromAsciiString(formatted.c_str()) == 0);
+    ztFuzzCheck(Format(*again) == formatted);
     const char* p = formatted.c_str();
     for (char* end = nullptr; *p; p = end + 1) {
       int present = 0;
-      Check(again->IsPresent(static_cast<PRUint32>(std::strtoul(p, &end, 16)), &present) == 0);
-      Check(present == 1);
+      ztFuzzCheck(again->IsPresent(static_cast<PRUint32>(std::strtoul(p, &end, 16)), &present) ==
+                  0);
+      ztFuzzCheck(present == 1);
     }
-    again->Release();
   }
-  list->Release();
   return 0;
 }

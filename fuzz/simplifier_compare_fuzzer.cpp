@@ -5,18 +5,14 @@
 #include <prmem.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "core/ZTErrors.h"
+#include "fuzz/ztFuzzCheck.h"
 #include "modules/unicode/ztStringUnicodeSimplifier.h"
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 ztStringUnicodeSimplifier* Simplifier() {
   static ztStringUnicodeSimplifier* s_simplifier = [] {
@@ -35,22 +31,22 @@ void FirstCharacters(ztStringUnicodeSimplifier* simplifier, const char* text) {
     char buffer[4];
     PRUint32 used = 0, length = capacity;
     const int rc = simplifier->SimplifyFirstChar(text, &used, buffer, &length);
-    Check(rc == 0 || rc == ZT_E_NOMEM || rc == ZT_E_FAILED);
-    Check(used <= std::strlen(text));
-    if (rc == 0) Check(length <= capacity);
+    ztFuzzCheck(rc == 0 || rc == ZT_E_NOMEM || rc == ZT_E_FAILED);
+    ztFuzzCheck(used <= std::strlen(text));
+    if (rc == 0) ztFuzzCheck(length <= capacity);
   }
 }
 
 void WholeText(ztStringUnicodeSimplifier* simplifier, const char* text) {
   char* once = nullptr;
   const int rc = simplifier->SimplifyToNew(text, &once, nullptr);
-  Check(rc == 0 || rc == ZT_E_FAILED);
+  ztFuzzCheck(rc == 0 || rc == ZT_E_FAILED);
   char* inPlace = PL_strdup(text);
-  Check(simplifier->SimplifyRealloc(&inPlace, nullptr) == rc);
+  ztFuzzCheck(simplifier->SimplifyRealloc(&inPlace, nullptr) == rc);
   char* output = nullptr;
   PRUint32 size = 0;
-  Check(simplifier->SimplifyOutputRealloc(text, &output, &size) == rc);
-  if (rc == 0) Check(std::strcmp(once, inPlace) == 0 && std::strcmp(once, output) == 0);
+  ztFuzzCheck(simplifier->SimplifyOutputRealloc(text, &output, &size) == rc);
+  if (rc == 0) ztFuzzCheck(std::strcmp(once, inPlace) == 0 && std::strcmp(once, output) == 0);
   PR_Free(output);
   PL_strfree(inPlace);
   PR_Free(once);
@@ -68,10 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PRUint32 usedA = 0, usedB = 0;
   int diff = 0;
   if (simplifier->CompareFirstChar(a.c_str(), &usedA, b.c_str(), &usedB, &diff) == 0)
-    Check(usedA <= a.size() && usedB <= std::strlen(b.c_str()));
+    ztFuzzCheck(usedA <= a.size() && usedB <= std::strlen(b.c_str()));
   if (simplifier->Compare(a.c_str(), &usedA, b.c_str(), &usedB, &diff) == 0)
-    Check(usedA <= a.size() && usedB <= std::strlen(b.c_str()));
+    ztFuzzCheck(usedA <= a.size() && usedB <= std::strlen(b.c_str()));
   if (simplifier->Compare(a.c_str(), &usedA, a.c_str(), &usedB, &diff) == 0)
-    Check(diff == 0 && usedA == a.size() && usedB == a.size());
+    ztFuzzCheck(diff == 0 && usedA == a.size() && usedB == a.size());
   return 0;
 }

@@ -3,7 +3,6 @@
 // checked. The first byte picks the file, the second the damage (and whether the description
 // keeps its checksums, or is cut back to what works written before them held, so that the
 // damage reaches the tables), the next four an offset; the rest are the bytes written.
-#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
 #include "tools/zt/work/ZTWork.h"
 #include "tools/zt/work/ZTWorkChecker.h"
@@ -37,7 +37,7 @@ struct Work {
 };
 
 Work* Compile() {
-  setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+  ztUseBuiltComponents();
   Work* work = new Work();
   ZTSource source;
   source.m_manifest = {"tiny", "A tiny work", "en", ""};

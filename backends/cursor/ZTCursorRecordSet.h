@@ -17,7 +17,7 @@ class ZT_EXPORT ZTCursorRecordSet : public ZTIRecordSet {
   ZT_DECLARE_ZTIID
 
   int GetCount(PRUint32* puCount) const override;
-  // 10 for an index not below the count.
+  // ZT_E_FAILED for an index not below the count.
   int GetRecord(PRUint32 uRecord, ZTIRecord** ppRecord) override;
   int GetFldCollection(ZTIFldCollection** ppCollection) override;
   // Init(first, count, parent), then AppendSpeeder(companion), which is required.
@@ -36,8 +36,8 @@ class ZT_EXPORT ZTCursorRecordSet : public ZTIRecordSet {
   int ExtractLinkRange(ZTIField* field, PRUint32 first, PRUint32 count, ZTIRecordSet** ppLinked,
                        PRUint32* puFirst, PRUint32* puCount) override;
   int Filter(ZTIRecordFilter* filter) override;
-  // other must be a cursor record set over the same kind of records (else 10); its speeders
-  // are kept alive by this set from then on.
+  // other must be a cursor record set over the same kind of records (else ZT_E_FAILED); its
+  // speeders are kept alive by this set from then on.
   int Merge(ZTIRecordSet* other, ztfOperator op, ZTIRecordComparator* comparator,
             int bConsiderRank) override;
   int Sort(ZTIRecordComparator* comparator, int bConsiderRank) override;
@@ -52,13 +52,13 @@ class ZT_EXPORT ZTCursorRecordSet : public ZTIRecordSet {
   // Hold the cursor and the record set, replacing the earlier ones; the speeders are dropped.
   virtual int Init(ZTCursor* cursor, ZTIRecordSet* recordSet);
   virtual int SetCursorAndRecordSet(ZTCursor* cursor, ZTIRecordSet* recordSet);
-  // The cursor with a reference; 1 when there is none.
+  // The cursor with a reference; ZT_E_INVALID when there is none.
   virtual int GetInternalCursor(ZTCursor** ppCursor);
   // Keeps object alive (one reference) as long as this set.
   virtual int AppendSpeeder(ZTRefCount* object);
 
  private:
-  // Brings the cursor to list form; 1 without a cursor.
+  // Brings the cursor to list form; ZT_E_INVALID without a cursor.
   int ListForm() const;
   int CheckRange(PRUint32 first, PRUint32 count, const char* where) const;
   // Records first .. first + count - 1 of the parent, after the checks CheckRange makes.
@@ -75,7 +75,7 @@ class ZT_EXPORT ZTCursorRecordSet : public ZTIRecordSet {
 };
 
 // The create function of the module: a new, empty cursor record set (the arguments are not
-// used); 1 for null arguments or out-pointer, 12 when memory runs out.
+// used); ZT_E_INVALID for null arguments or out-pointer, ZT_E_NOMEM when memory runs out.
 int _Create_ZTCursorRecordSet(const char* pcszArgs, ZTRefCount** ppOut);
 
 #endif  // BACKENDS_CURSOR_ZTCURSORRECORDSET_H_

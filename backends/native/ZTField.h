@@ -91,7 +91,8 @@ class ZTNATIVE_API ZTField : public ZTIField {
   int LengthFromSuccessor(const char* caller, const PRUint8* record, const PRUint8* successor,
                           ZTPageFile* file, PRUint32 offset, PRUint32* puLength);
   ZTField** SubSlot(const char* sub);
-  // 0 when the field has a numeric reader and record and out are given; else 1100, logged.
+  // 0 when the field has a numeric reader and record and out are given; else ZT_NATIVE_E_VALUE,
+  // logged.
   int CheckNumeric(const PRUint8* record, const void* out, const char* operation) const;
   int GrowFiles(PRUint32 pack);
 

@@ -14,10 +14,10 @@ class ZTNATIVE_API ZTFixedRecordPool : public ZTRefCount {
   static ZTFixedRecordPool* _CreateInstance(PRUint32 capacity, PRUint32 recordSize);
   ~ZTFixedRecordPool() override;
 
-  // Builds the records and the copy area; 12 when memory runs out.
+  // Builds the records and the copy area; ZT_E_NOMEM when memory runs out.
   int Init();
-  // Pops a free record (11 when all are out); with copy, its own slot receives the record
-  // size bytes of source. The caller receives one reference.
+  // Pops a free record (ZT_E_NOTFOUND when all are out); with copy, its own slot receives the
+  // record size bytes of source. The caller receives one reference.
   int GetRecord(ZTRecord** ppRecord, const PRUint8* source, bool copy);
   // Pushes a record back on the free stack.
   void ReleaseRecord(ZTRecord* record);

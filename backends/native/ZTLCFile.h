@@ -30,11 +30,13 @@ class ZTNATIVE_API ZTLCFile : public ZTFile {
   // (see SetPageLimit) or with a malformed offset or length is refused.
   int Load();
   // The page that can hold key (a text, or a pointer to a PRUint32 or PRInt32): 0 with the
-  // page; 306 when the key lies outside every page, *piPage then being the page it follows
+  // page; ZT_NATIVE_E_LCOUTSIDE when the key lies outside every page, *piPage then being the page
+  // it follows
   // (-1 before the first).
   int Lookup(const void* key, LookupType type, PRInt32* piPage);
   // The last page whose first key is lower than key: 0 with that page when key is not above
-  // its last key, 306 with it when key lies beyond it, 306 with -1 when there is none.
+  // its last key, ZT_NATIVE_E_LCOUTSIDE with it when key lies beyond it, ZT_NATIVE_E_LCOUTSIDE with
+  // -1 when there is none.
   int FindPageBefore(const void* key, LookupType type, PRInt32* piPage);
 
   void SetPageLimit(PRUint32 pages) { m_uPageLimit = pages; }

@@ -26,7 +26,7 @@ const PRUint32 kKeptBlockBytes = 8 << 20;
 
 const char* const kOpenModeNames[] = {"STANDARD", "DELAYED", "TRANSIENT", "MAPPED", "PREMAPPED"};
 
-// Parses an exact-case open mode name; 1 for any other name.
+// Parses an exact-case open mode name; ZT_E_INVALID for any other name.
 int ParseOpenMode(const char* name, ZTPageFile::OpenMode* pMode) {
   for (int i = 0; name && i < 5; ++i) {
     if (PL_strcmp(name, kOpenModeNames[i]) == 0) {

@@ -27,7 +27,7 @@ class ZTNATIVE_API ZTPageFile : public ZTFile {
   // Record size from the field collection, a new record pool, the content files of DATA
   // fields, then the open-mode rules; small and PREMAPPED plain files are read whole.
   int Check() override;
-  // Discards the current file (10 while static fragments are held), restores every default
+  // Discards the current file (ZT_E_FAILED while static fragments are held), restores every default
   // and resolves name.
   int SetFileName(const char* name, const char* subname) override;
   int ConfigureItem(const char* section, const char* key, const char* value) override;
@@ -59,7 +59,7 @@ class ZTNATIVE_API ZTPageFile : public ZTFile {
   int Unload();
   // Makes sure the logical size is known (the open-mode rules apply).
   int IsAvailable();
-  // Drops every fragment, the descriptor and the catalog; 10 while static fragments exist.
+  // Drops every fragment, the descriptor and the catalog; ZT_E_FAILED while static fragments exist.
   int Terminate();
 
   // The logical size: the file's size, or the catalog's total; 0 until known.

@@ -17,7 +17,7 @@ class ZTNATIVE_API ZTRecordSet : public ZTIRecordSet {
   ZTRecordSet();
   ~ZTRecordSet() override;
 
-  // RECORDCACHE keys: SIZE, SCOREINCREMENT, SCOREDECREMENT; 14 for any other key.
+  // RECORDCACHE keys: SIZE, SCOREINCREMENT, SCOREDECREMENT; ZT_E_UNHANDLED for any other key.
   virtual int ConfigureItem(const char* section, const char* key, const char* value);
   // Breaks the table-record cycle once only cached records and the releasing holder remain.
   void OnRefPreWarn() override;
@@ -31,7 +31,7 @@ class ZTNATIVE_API ZTRecordSet : public ZTIRecordSet {
 
   PRUint32 GetCachedCount() const { return m_uOccupied; }
   // The record number and score of the node at position i of the list (0 is the head);
-  // 11 past the occupied nodes.
+  // ZT_E_NOTFOUND past the occupied nodes.
   int GetCacheEntry(PRUint32 i, PRUint32* puRecord, PRInt32* piScore) const;
 
  private:

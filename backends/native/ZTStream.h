@@ -15,7 +15,8 @@ class ZTNATIVE_API ZTStream : public ZTIStream {
   ~ZTStream() override;
 
   int Read(PRUint32 count, void* buffer, PRUint32* puRead) override;
-  // Moves to position p of the value; 1 (nothing changes) when p is not below its length.
+  // Moves to position p of the value; ZT_E_INVALID (nothing changes) when p is not below its
+  // length.
   int Seek(PRUint32 position) override;
 
  private:

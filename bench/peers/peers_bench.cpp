@@ -15,6 +15,7 @@
 #include "bench/peers/ztPeerComparison.h"
 #include "bench/peers/ztPeerQuery.h"
 #include "bench/peers/ztZtPeer.h"
+#include "testing/ztBuiltComponents.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void Register() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 0);
+  ztUseBuiltComponents();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Register();

@@ -14,8 +14,8 @@ class ZTCORE_API ZTMainFactory : public ZTFactory {
   ~ZTMainFactory() override;
 
   // Loads every file of the directory whose name ends with a module extension and registers
-  // its component table. Verbosity -1 reads it from ZT_DEBUG_MODULE. 1 when the directory
-  // cannot be opened, 12 when memory runs out.
+  // its component table. Verbosity -1 reads it from ZT_DEBUG_MODULE. ZT_E_INVALID when the
+  // directory cannot be opened, ZT_E_NOMEM when memory runs out.
   int BrowseDirectory(const char* pcszDirectory, int iVerbosity) override;
   int Terminate() override;
   int Reactivate() override;
@@ -37,7 +37,7 @@ class ZTCORE_API ZTMainFactory : public ZTFactory {
  private:
   // Browses every non-empty piece of a ';'-separated path; cuts the path up on the way.
   void BrowsePath(char* pcPath, int iVerbosity);
-  // Loads dir/name and registers its rows; 12 when memory runs out, else 0.
+  // Loads dir/name and registers its rows; ZT_E_NOMEM when memory runs out, else 0.
   int LoadModule(const char* pcszDirectory, const char* pcszName, int iVerbosity);
 };
 

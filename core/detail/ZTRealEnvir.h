@@ -10,7 +10,7 @@
 
 class ZTCORE_API ZTRealEnvir : public ZTEnvir {
  public:
-  // Creates the lock and one empty context; 12 when either cannot be had.
+  // Creates the lock and one empty context; ZT_E_NOMEM when either cannot be had.
   static int Create(ZTRealEnvir** ppEnvir);
   ~ZTRealEnvir() override;
 

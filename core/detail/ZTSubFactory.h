@@ -12,8 +12,8 @@ class ZTCORE_API ZTSubFactory : public ZTFactory {
   ~ZTSubFactory() override;
 
   // Registers the row's name with its create function; a name registered already keeps its
-  // first component (reported at verbosity 1 and more). 1 for a row without a name or a
-  // create function, 12 when memory runs out.
+  // first component (reported at verbosity 1 and more). ZT_E_INVALID for a row without a name or a
+  // create function, ZT_E_NOMEM when memory runs out.
   int RegisterComponents(ZTModule* pModule, const ZTComponentData_s* pRow, int iVerbosity);
 
  protected:

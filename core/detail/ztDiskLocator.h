@@ -15,8 +15,8 @@ class ZTCORE_API ztDiskLocator {
   // Walks the mount table at pcszMountTable (a file of the same format).
   explicit ztDiskLocator(const char* pcszMountTable);
 
-  // Prepends the mount directory of the disc labelled pcszLabel and a ';' to PATH. 11 when no
-  // mounted disc carries the label, 1 for a null label.
+  // Prepends the mount directory of the disc labelled pcszLabel and a ';' to PATH. ZT_E_NOTFOUND
+  // when no mounted disc carries the label, ZT_E_INVALID for a null label.
   int AddToPath(const char* pcszLabel) const;
 
  private:

@@ -4,13 +4,13 @@
 
 #include <prtypes.h>
 
-// Stores the size of the file at path. 10 when its information cannot be read, 12 when it is
-// too large to be held in memory. caller names the operation in the messages.
+// Stores the size of the file at path. ZT_E_FAILED when its information cannot be read, ZT_E_NOMEM
+// when it is too large to be held in memory. caller names the operation in the messages.
 int ztGetFileSize(const char* path, const char* caller, PRUint32* puSize);
 
 // Reads the size bytes of the file at path into a new buffer (free with PR_Free) of size + extra
-// bytes, the extra ones zeroed. 11 when the file cannot be opened, 12 when memory runs out, 10
-// when fewer bytes than size can be read.
+// bytes, the extra ones zeroed. ZT_E_NOTFOUND when the file cannot be opened, ZT_E_NOMEM when
+// memory runs out, ZT_E_FAILED when fewer bytes than size can be read.
 int ztReadFileBytes(const char* path, const char* caller, PRUint32 size, PRUint32 extra,
                     char** ppData);
 

@@ -4,9 +4,9 @@
 
 #include "core/ZTBinary.h"
 
-// A new buffer holding text; 12 when memory runs out.
+// A new buffer holding text; ZT_E_NOMEM when memory runs out.
 int ztMakeTextBinary(const char* text, ZTBinary** ppOut);
-// A new buffer holding the formatted text (NSPR printf rules); 12 when memory runs out.
+// A new buffer holding the formatted text (NSPR printf rules); ZT_E_NOMEM when memory runs out.
 int ztFormatTextBinary(ZTBinary** ppOut, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 // The text of a buffer, or null when it has none.

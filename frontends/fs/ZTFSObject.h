@@ -32,9 +32,9 @@ class ZTFINDFEFS_API ZTFSObject : public ZTRefCount {
 
   // The record number.
   int GetFSObjectId(PRUint32* puId);
-  // FetchParent on this object and on each ancestor in turn; 10 for a chain that loops.
+  // FetchParent on this object and on each ancestor in turn; ZT_E_FAILED for a chain that loops.
   int FetchParents();
-  // FetchParent, then the parent with a reference (null for the root); 101 for a null out.
+  // FetchParent, then the parent with a reference (null for the root); ZT_E_NULLOUT for a null out.
   int GetLocation(ZTFSDirectory** ppOut);
   // The parent as fetched so far (null when none), with a reference.
   int GetParentDir(ZTFSDirectory** ppOut);

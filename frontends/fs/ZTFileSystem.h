@@ -23,8 +23,8 @@ class ZTFINDFEFS_API ZTFileSystem : public ZTTextFile {
   ~ZTFileSystem() override;
   ZT_DECLARE_ZTIID
 
-  // Reads the configuration, then checks that both tables and all their fields are there (1
-  // with a message naming the file otherwise).
+  // Reads the configuration, then checks that both tables and all their fields are there
+  // (ZT_E_INVALID with a message naming the file otherwise).
   int SetFileName(const char* name, const char* subname) override;
   int ConfigureItem(const char* section, const char* key, const char* value) override;
 

@@ -77,7 +77,7 @@ int ZTFileSystem::ConfigureItem(const char* section, const char* key, const char
   return ZT_E_UNHANDLED;
 }
 
-// The field key among fields sets its member from table; 14 for another key.
+// The field key among fields sets its member from table; ZT_E_UNHANDLED for another key.
 template <size_t N>
 int ZTFileSystem::ConfigureField(const FieldKey (&fields)[N], ZTIRecordSet* table, const char* key,
                                  const char* value) {

@@ -35,7 +35,7 @@ class ZTFINDFEINDEX_API IndexTokens {
   IndexTokens(const IndexTokens&) = delete;
   IndexTokens& operator=(const IndexTokens&) = delete;
 
-  // Keeps index (a reference) and the distance, and allocates the first items; 12 without
+  // Keeps index (a reference) and the distance, and allocates the first items; ZT_E_NOMEM without
   // memory.
   int Init(PRUint32 nearDistance, ZTIndex* index);
   // Tokenizes text (modified in place; it must outlive the tokens), parses the phrases when
@@ -58,7 +58,7 @@ class ZTFINDFEINDEX_API IndexTokens {
   int ComputeScores(ZTCursor* documents, ZTIIndexScorer* scorer);
   int ComputePhraseScores(ZTCursor* documents, ZTIIndexScorer* scorer);
   // The positions of a or b that have a position of the other list within distance, merged
-  // ascending (a new cursor in *ppOut); 10 when a list has a count but no items.
+  // ascending (a new cursor in *ppOut); ZT_E_FAILED when a list has a count but no items.
   static int FilterNearOccurrences(ZTCursor* a, ZTCursor* b, PRUint32 distance, ZTCursor** ppOut);
 
   // For the parser.

@@ -27,7 +27,7 @@ int Combine(int code, ZTCursor* p, PRUint32 distance, ZTCursor** ppH) {
   return ZT_OK;
 }
 
-// The array of a cursor in array form; null with 10 when it has a count but no items.
+// The array of a cursor in array form; null with ZT_E_FAILED when it has a count but no items.
 int ArrayOf(ZTCursor* cursor, const PRUint32** ppuArray) {
   const int rc = cursor->ComputeCursorForm();
   if (rc != ZT_OK) return rc;

@@ -17,7 +17,7 @@ class ZTFINDFEINDEX_API ZTIIndexScorer : public ZTRefCount {
   // of positions.
   virtual int AddScore(unsigned rank, unsigned document, unsigned structure,
                        unsigned occurrences) = 0;
-  // The scores, with a reference (null before Init); 101 for a null out-pointer.
+  // The scores, with a reference (null before Init); ZT_E_NULLOUT for a null out-pointer.
   virtual int GetCursorScorer(ZTCursorScorer** ppOut) = 0;
 };
 

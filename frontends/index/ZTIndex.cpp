@@ -8,13 +8,13 @@
 #include <new>
 
 #include "core/ZTEnvir.h"
-#include "core/ZTErrors.h"
 #include "core/ZTIntegerList.h"
 #include "core/ZTStringList.h"
 #include "find/ZTIField.h"
 #include "find/ZTIRecordSet.h"
 #include "find/ZTRecordComparatorUNumField.h"
 #include "find/ztRefAssign.h"
+#include "frontends/index/ZTIndexErrors.h"
 #include "frontends/index/ZTIndexResult.h"
 #include "frontends/index/detail/ztOperatorTable.h"
 #include "frontends/wordlist/ZTWildCardWordList.h"
@@ -131,9 +131,10 @@ int ZTIndex::AppendFieldComparator(ZTIField* field) {
 
 int ZTIndex::SearchExpression(const char* query, int links, ztIStringSimplifier* simplifier,
                               ZTIRecordFilter* filter, ZTIndexResult** ppOut) {
-  if (!query || !ppOut) return ZTError(500, "[ZTIndex::SearchExpression] Invalid arguments");
+  if (!query || !ppOut)
+    return ZTError(ZT_INDEX_E_REQUEST, "[ZTIndex::SearchExpression] Invalid arguments");
   *ppOut = nullptr;
-  if (!*query) return ZTError(500, "[ZTIndex::SearchExpression] Empty request");
+  if (!*query) return ZTError(ZT_INDEX_E_REQUEST, "[ZTIndex::SearchExpression] Empty request");
   int rc = Init();
   if (rc != ZT_OK) return rc;
   ZTIndexResult* result = new (std::nothrow) ZTIndexResult();

@@ -42,7 +42,7 @@ class ZTFINDFEINDEX_API ZTIndex : public ZTTextFile {
   // file set none. The first non-zero code; any failure leaves the index unconfigured.
   int SetFileName(const char* path, const char* base) override;
   int ConfigureItem(const char* section, const char* key, const char* value) override;
-  // Builds the links text and the comparator chain once per configuration; 1 when
+  // Builds the links text and the comparator chain once per configuration; ZT_E_INVALID when
   // the index is not configured.
   int Init();
 
@@ -52,20 +52,20 @@ class ZTFINDFEINDEX_API ZTIndex : public ZTTextFile {
   int SearchExpression(const char* query, int links, ztIStringSimplifier* simplifier,
                        ZTIRecordFilter* filter, ZTIndexResult** ppOut);
 
-  // The word table, with a reference; 1 before a word list is configured.
+  // The word table, with a reference; ZT_E_INVALID before a word list is configured.
   int GetWordRecordSet(ZTIRecordSet** ppOut);
-  // The configured fields with a reference, null when unset; 101 for a null out-pointer.
+  // The configured fields with a reference, null when unset; ZT_E_NULLOUT for a null out-pointer.
   int GetDocLinkField(ZTIField** ppOut);
   int GetDocIdField(ZTIField** ppOut);
   int GetStructureField(ZTIField** ppOut);
   int GetOccLinkField(ZTIField** ppOut);
   void SetNearThreshold(PRUint32 threshold) { m_uNearThreshold = threshold; }
-  // 10 for a null out-pointer.
+  // ZT_E_FAILED for a null out-pointer.
   int GetNearThreshold(PRUint32* puOut) const;
   void SetPhraseApplySimplifier(int apply) { m_bPhraseApplySimplifier = apply ? 1 : 0; }
   int GetPhraseApplySimplifier(int* piOut) const;
   // Replaces the operator words of every index of the process; always 0 (a list without
-  // exactly five words is logged with 600).
+  // exactly five words is logged with ZT_INDEX_E_PARSE). Not while another thread queries.
   static int SetOperators(const char* list);
   // *pbOut 1 when word is in the stop-word list; 0 without one.
   int IsStopWord(const char* word, int* pbOut) const;
@@ -95,7 +95,8 @@ class ZTFINDFEINDEX_API ZTIndex : public ZTTextFile {
   // position after it. start is where the text begins.
   int IsSpace(char* start, char* p, char** ppNext);
   // Splits text (modified in place) into tokens: terms, operators and, with keepPhrases,
-  // quoted phrases kept whole. 1 when text holds only separators, 605 for an open quote.
+  // quoted phrases kept whole. ZT_E_INVALID when text holds only separators, ZT_INDEX_E_QUOTE for
+  // an open quote.
   int Parse_Request(char* text, int keepPhrases, IndexTokens* tokens);
 
   // For the evaluation code: the fields without a reference (null when unset).

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/ZTErrors.h"
 #include "core/ZTIntegerList.h"
 #include "core/ZTStringList.h"
 #include "find/ZTIField.h"
 #include "find/ZTIRecordSet.h"
 #include "find/ztFieldByName.h"
 #include "frontends/index/ZTIndex.h"
+#include "frontends/index/ZTIndexErrors.h"
 #include "frontends/wordlist/ZTWildCardWordList.h"
 
 namespace {
@@ -34,13 +34,13 @@ bool Is(const char* a, const char* b) {
 }
 
 // Replaces *ppField by the field named value of the record set link points into; an empty value
-// (when allowed) leaves the field unset; 3 without link.
+// (when allowed) leaves the field unset; ZT_INDEX_E_KEY without link.
 int SubField(ZTIField* link, const char* value, bool optional, ZTIField** ppField) {
   if (optional && !*value) {
     ztRelease(*ppField);
     return ZT_OK;
   }
-  if (!link) return 3;
+  if (!link) return ZT_INDEX_E_KEY;
   ZTIRecordSet* set = nullptr;
   int rc = link->GetLinkSubRecordSet(&set);
   ZTIField* field = nullptr;
@@ -151,7 +151,7 @@ int ZTIndex::ConfigureWordList(const char* key, const char* value) {
 
 int ZTIndex::ConfigureWordTable(const char* key, const char* value) {
   if (Is(key, "DOCLINKFIELD")) {
-    if (!m_pWordRecordSet) return 3;
+    if (!m_pWordRecordSet) return ZT_INDEX_E_KEY;
     ZTIField* field = nullptr;
     const int rc = ztFieldByName(m_pWordRecordSet, value, &field);
     if (rc != ZT_OK) return rc;
@@ -170,12 +170,12 @@ int ZTIndex::ConfigureSeparators(const char* key, const char* value) {
   if (Is(key, "HARD")) return CodePoints(&m_pHardSeparators, value);
   if (Is(key, "SOFT")) return CodePoints(&m_pSoftSeparators, value);
   if (Is(key, "EXCEPTIONS")) return Words(&m_pExceptions, value);
-  return 3;
+  return ZT_INDEX_E_KEY;
 }
 
 int ZTIndex::ConfigureStopWords(const char* key, const char* value) {
   if (Is(key, "PATH")) return Words(&m_pStopWords, value);
-  return 3;
+  return ZT_INDEX_E_KEY;
 }
 
 int ZTIndex::ConfigureLinks(const char* key, const char* value) {
@@ -204,7 +204,7 @@ int ZTIndex::SetLinkCount(const char* value) {
   char* end = nullptr;
   const long count = std::strtol(value, &end, 10);
   if (end == value || *end || count < 0 || count > static_cast<long>(kMaxLinks)) {
-    return ZTError(500, "[%s] Bad link count value: %s", kWho, value);
+    return ZTError(ZT_INDEX_E_LINKS, "[%s] Bad link count value: %s", kWho, value);
   }
   FreeLinks();
   if (count == 0) return ZT_OK;
@@ -213,7 +213,7 @@ int ZTIndex::SetLinkCount(const char* value) {
   m_piLinkMerge = static_cast<int*>(PR_Calloc(count, sizeof(int)));
   if (!m_ppcLinkFields || !m_ppcLinkSubFields || !m_piLinkMerge) {
     FreeLinks();
-    return ZTError(501, "[%s] Can not allocate memory", kWho);
+    return ZTError(ZT_INDEX_E_ALLOC, "[%s] Can not allocate memory", kWho);
   }
   m_uLinkCount = static_cast<PRUint32>(count);
   return ZT_OK;
@@ -221,10 +221,10 @@ int ZTIndex::SetLinkCount(const char* value) {
 
 // rest follows the entry's name: a comma and the link number, from 1 to the link count.
 int ZTIndex::SetLinkEntry(const char* name, const char* rest, const char* value) {
-  if (*rest != ',') return ZTError(500, "[%s] Missing comma after %s", kWho, name);
+  if (*rest != ',') return ZTError(ZT_INDEX_E_LINKS, "[%s] Missing comma after %s", kWho, name);
   const long number = std::strtol(rest + 1, nullptr, 10);
   if (number < 1 || number > static_cast<long>(m_uLinkCount)) {
-    return ZTError(500, "[%s] Bad link number value for %s: %lld", kWho, name,
+    return ZTError(ZT_INDEX_E_LINKS, "[%s] Bad link number value for %s: %lld", kWho, name,
                    static_cast<long long>(number) - 1);
   }
   const PRUint32 i = static_cast<PRUint32>(number - 1);
@@ -234,7 +234,7 @@ int ZTIndex::SetLinkEntry(const char* name, const char* rest, const char* value)
   }
   char** slot = Is(name, "FIELD") ? &m_ppcLinkFields[i] : &m_ppcLinkSubFields[i];
   char* copy = PL_strdup(value);
-  if (!copy) return ZTError(501, "[%s] Can not allocate memory", kWho);
+  if (!copy) return ZTError(ZT_INDEX_E_ALLOC, "[%s] Can not allocate memory", kWho);
   if (*slot) PL_strfree(*slot);
   *slot = copy;
   return ZT_OK;

@@ -1,8 +1,8 @@
 // The operator words shared by every index of the process.
 #include <plstr.h>
 
-#include "core/ZTErrors.h"
 #include "frontends/index/ZTIndex.h"
+#include "frontends/index/ZTIndexErrors.h"
 #include "frontends/index/detail/ztOperatorTable.h"
 
 namespace {
@@ -62,7 +62,8 @@ int ZTIndex::SetOperators(const char* list) {
   }
   const int words = ztFillOperatorTable(list);
   if (words != kOperatorSlots) {
-    ZTError(600, "[SetOperators] Expected %d operators, got %d instead", kOperatorSlots, words);
+    ZTError(ZT_INDEX_E_PARSE, "[SetOperators] Expected %d operators, got %d instead",
+            kOperatorSlots, words);
   }
   return ZT_OK;
 }

@@ -22,12 +22,12 @@ class ZTFINDFEINDEX_API ZTIndexResult : public ZTRefCount {
   // Parses, resolves and evaluates query over index; the first non-zero code.
   int DoSearch(ZTIndex* index, const char* query, int links, ztIStringSimplifier* simplifier,
                ZTIRecordFilter* filter);
-  // The documents with a reference (null with 0 when there are none yet); 101 for a null
+  // The documents with a reference (null with 0 when there are none yet); ZT_E_NULLOUT for a null
   // out-pointer.
   int GetDocumentList(ZTCursor** ppOut);
-  // Scores every document of the list through scorer (1 when it is null).
+  // Scores every document of the list through scorer (ZT_E_INVALID when it is null).
   int RunScorer(ZTIIndexScorer* scorer);
-  // The positions to highlight in document (a new cursor); 10 without a parsed query.
+  // The positions to highlight in document (a new cursor); ZT_E_FAILED without a parsed query.
   int GetHiliteInfo(unsigned document, ZTCursor** ppOut);
 
  private:

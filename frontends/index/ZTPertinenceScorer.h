@@ -13,12 +13,12 @@ class ZTFINDFEINDEX_API ZTPertinenceScorer : public ZTIIndexScorer {
   ~ZTPertinenceScorer() override;
   ZT_DECLARE_ZTIID
 
-  // Copies kBits weights, for bits 0 to 7 (100, 20, 10, 5, 4, 3, 2, 1 at construction); 1 for
-  // a null array.
+  // Copies kBits weights, for bits 0 to 7 (100, 20, 10, 5, 4, 3, 2, 1 at construction);
+  // ZT_E_INVALID for a null array.
   int SetElementaryScores(const unsigned* scores);
-  // A new cursor scorer of documents zero unsigned scores; 12 when it cannot be made.
+  // A new cursor scorer of documents zero unsigned scores; ZT_E_NOMEM when it cannot be made.
   int Init(unsigned documents) override;
-  // 10 when rank is beyond Init's count, or before Init.
+  // ZT_E_FAILED when rank is beyond Init's count, or before Init.
   int AddScore(unsigned rank, unsigned document, unsigned structure, unsigned occurrences) override;
   int GetCursorScorer(ZTCursorScorer** ppOut) override;
 

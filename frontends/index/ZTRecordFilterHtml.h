@@ -16,11 +16,11 @@ class ZTFINDFEINDEX_API ZTRecordFilterHtml : public ZTIRecordFilter {
   ZT_DECLARE_ZTIID
 
   // A copy of the structure field's name, resolved in every record set the filter is given;
-  // 1 for a null name, 12 without memory.
+  // ZT_E_INVALID for a null name, ZT_E_NOMEM without memory.
   int SetStructureFieldName(const char* name);
   int SetCheckMainTitle(int check);
   int SetCheckTitleLevel(unsigned level);
-  // 10 before SetStructureFieldName; the field lookup's code when the set lacks the field.
+  // ZT_E_FAILED before SetStructureFieldName; the field lookup's code when the set lacks the field.
   int SetRecordSet(ZTIRecordSet* recordSet) override;
   int CheckRecord(ZTIRecord* record, int* pbKeep) override;
 

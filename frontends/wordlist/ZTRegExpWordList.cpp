@@ -3,10 +3,10 @@
 #include <plstr.h>
 #include <prmem.h>
 
-#include "core/ZTErrors.h"
 #include "core/ZTFactory.h"
 #include "core/ztICascadeStringSimplifier.h"
 #include "find/ZTIField.h"
+#include "frontends/wordlist/ZTWordListErrors.h"
 #include "frontends/wordlist/detail/RegExpFilter.h"
 #include "frontends/wordlist/detail/ztRegExpKey.h"
 #include "frontends/wordlist/detail/ztWordListTables.h"
@@ -31,7 +31,7 @@ int ZTRegExpWordList::GetRegExpWords(ztIStringSimplifier* simplifier, const char
                                      const char* expression, ZTIRecordFilter* filter,
                                      ZTCursor** ppOut) {
   if (!expression || !ppOut) {
-    return ZTError(ZT_E_INVALID, "[ZTRegExpWordList::GetRegExpWords] Invalid arguments");
+    return ZTError(ZT_WORDLIST_E_REQUEST, "[ZTRegExpWordList::GetRegExpWords] Invalid arguments");
   }
   ztRegExpKey key;
   ztDeriveRegExpKey(expression, &key);

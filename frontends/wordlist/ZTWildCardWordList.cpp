@@ -4,9 +4,9 @@
 #include <prmem.h>
 #include <prprf.h>
 
-#include "core/ZTErrors.h"
 #include "core/ztUTF8.h"
 #include "find/ZTIField.h"
+#include "frontends/wordlist/ZTWordListErrors.h"
 #include "frontends/wordlist/detail/WildCardFilter.h"
 #include "frontends/wordlist/detail/ztCharLength.h"
 
@@ -23,7 +23,7 @@ void Replace(char** ppcField, const char* value) {
 // "0x" and hexadecimal digits, nothing else, as the UTF-8 text of that code point.
 int ParseWildCard(const char* value, char* buffer) {
   if (!value || value[0] != '0' || (value[1] != 'x' && value[1] != 'X') || !value[2]) {
-    return ZT_E_INVALID;
+    return ZT_WORDLIST_E_REQUEST;
   }
   PRUint32 c = 0;
   for (const char* p = value + 2; *p; ++p) {
@@ -32,11 +32,11 @@ int ParseWildCard(const char* value, char* buffer) {
                       : d >= 'a' && d <= 'f' ? d - 'a' + 10
                       : d >= 'A' && d <= 'F' ? d - 'A' + 10
                                              : -1;
-    if (digit < 0 || c > 0x7FFFFFF) return ZT_E_INVALID;
+    if (digit < 0 || c > 0x7FFFFFF) return ZT_WORDLIST_E_REQUEST;
     c = c * 16 + digit;
   }
   PRUint32 bytes = 0;
-  return c == 0 || CharUCS4ToUTF8(buffer, c, &bytes) != 0 ? ZT_E_INVALID : ZT_OK;
+  return c == 0 || CharUCS4ToUTF8(buffer, c, &bytes) != 0 ? ZT_WORDLIST_E_REQUEST : ZT_OK;
 }
 
 bool StartsWith(const char* text, const char* prefix) {
@@ -109,13 +109,14 @@ int ZTWildCardWordList::GetWildCardWords(ztIStringSimplifier* simplifier, const 
                                          const char* word, ZTIRecordFilter* filter,
                                          ZTCursor** ppOut) {
   if (!word || !ppOut) {
-    return ZTError(ZT_E_INVALID, "[ZTWildCardWordList::GetWildCardWords] Invalid arguments");
+    return ZTError(ZT_WORDLIST_E_REQUEST,
+                   "[ZTWildCardWordList::GetWildCardWords] Invalid arguments");
   }
   PRInt32 first = -1, lastEnd = -1;
   FindWildCards(word, &first, &lastEnd);
   const PRInt32 length = static_cast<PRInt32>(PL_strlen(word));
   if (first == 0 && lastEnd == length && PL_strlen(word) <= 1) {
-    return ZTError(ZT_E_INVALID,
+    return ZTError(ZT_WORDLIST_E_REQUEST,
                    "[ZTWildCardWordList::GetWildCardWords] Invalid request contains only a "
                    "wildcard");
   }

@@ -15,8 +15,8 @@ class ZTFINDFEWORDLIST_API ZTWildCardWordList : public ZTWordList {
   ~ZTWildCardWordList() override;
   ZT_DECLARE_ZTIID
 
-  // SINGLEWILDCARD and MULTIPLEWILDCARD ("0x" and a hexadecimal code point, 1 otherwise) in
-  // any section; every other line goes to the word list.
+  // SINGLEWILDCARD and MULTIPLEWILDCARD ("0x" and a hexadecimal code point, ZT_E_INVALID otherwise)
+  // in any section; every other line goes to the word list.
   int ConfigureItem(const char* section, const char* key, const char* value) override;
   // Replace the wildcard by a copy (null for none: it never matches); 0.
   int SetSingleWildCard(const char* wildcard);

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/ZTErrors.h"
 #include "core/ZTFactory.h"
 #include "core/ztIStringSimplifier.h"
 #include "find/ZTCursor.h"
@@ -15,6 +14,7 @@
 #include "find/ZTIFldCollection.h"
 #include "find/ZTIRecordSet.h"
 #include "find/ztRefAssign.h"
+#include "frontends/wordlist/ZTWordListErrors.h"
 #include "frontends/wordlist/detail/ztWordListTables.h"
 
 ZT_DEFINE_ZTIID(ZTWordList, ZTTextFile,
@@ -118,7 +118,7 @@ int ZTWordList::SetWordTable(ZTIRecordSet* set) {
 }
 
 int ZTWordList::SetWordRecordSet(ZTIRecordSet* set) {
-  return set ? SetWordTable(set) : ZT_E_FAILED;
+  return set ? SetWordTable(set) : ZT_WORDLIST_E_FAILED;
 }
 
 int ZTWordList::GetWordRecordSet(ZTIRecordSet** ppSet) {
@@ -129,7 +129,7 @@ int ZTWordList::GetWordRecordSet(ZTIRecordSet** ppSet) {
 
 int ZTWordList::SetLookupRecordSet(ZTIRecordSet* set, ZTIField* field, ZTIField* subField,
                                    ZTIField* textTokenField) {
-  if (!set || !textTokenField) return ZT_E_FAILED;
+  if (!set || !textTokenField) return ZT_WORDLIST_E_FAILED;
   ztAssignRef(m_pLookupTable, set);
   ztAssignRef(m_pLookupField, field);
   ztAssignRef(m_pLookupSubField, subField);
@@ -138,14 +138,14 @@ int ZTWordList::SetLookupRecordSet(ZTIRecordSet* set, ZTIField* field, ZTIField*
 }
 
 int ZTWordList::SetRevLookupRecordSet(ZTIRecordSet* set, ZTIField* field) {
-  if (!set || !field) return ZT_E_FAILED;
+  if (!set || !field) return ZT_WORDLIST_E_FAILED;
   ztAssignRef(m_pRevLookupTable, set);
   ztAssignRef(m_pRevLookupField, field);
   return ZT_OK;
 }
 
 int ZTWordList::SetCapLookupRecordSet(ZTIRecordSet* set, ZTIField* field, ZTIField* subField) {
-  if (!set || !field || !subField) return ZT_E_FAILED;
+  if (!set || !field || !subField) return ZT_WORDLIST_E_FAILED;
   ztAssignRef(m_pCapLookupTable, set);
   ztAssignRef(m_pCapLookupField, field);
   ztAssignRef(m_pCapLookupSubField, subField);
@@ -153,7 +153,7 @@ int ZTWordList::SetCapLookupRecordSet(ZTIRecordSet* set, ZTIField* field, ZTIFie
 }
 
 int ZTWordList::SetRevCapLookupRecordSet(ZTIRecordSet* set, ZTIField* field) {
-  if (!set || !field) return ZT_E_FAILED;
+  if (!set || !field) return ZT_WORDLIST_E_FAILED;
   ztAssignRef(m_pRevCapLookupTable, set);
   ztAssignRef(m_pRevCapLookupField, field);
   return ZT_OK;

@@ -8,6 +8,7 @@
 #include <prtypes.h>
 
 #include "core/ZTTextFile.h"
+#include "core/ztStopFlag.h"
 #include "frontends/wordlist/ZTWordListExport.h"
 
 class ZTCursor;
@@ -49,8 +50,9 @@ class ZTFINDFEWORDLIST_API ZTWordList : public ZTTextFile {
   int ResolveLinks(ZTCursor* words, const char* links, ZTCursor** ppOut);
   int ResolveLink(ZTCursor* words, const char* field, const char* subField, ZTCursor** ppOut);
   int ResolveUNum(ZTCursor* words, const char* field, ZTCursor** ppOut);
-  // May be called from another thread: the running search returns 19 at its next check.
-  void Interrupt() { m_iInterrupt = 1; }
+  // May be called from another thread: the running search returns ZT_WORDLIST_E_INTERRUPTED at its
+  // next check.
+  void Interrupt() { ztSetStop(&m_iInterrupt, 1); }
 
   int SetWordRecordSet(ZTIRecordSet* set);
   int GetWordRecordSet(ZTIRecordSet** ppSet);
@@ -70,7 +72,7 @@ class ZTFINDFEWORDLIST_API ZTWordList : public ZTTextFile {
   // The flag Interrupt sets, for filters that run during a search.
   const int* GetStopFlag() const { return &m_iInterrupt; }
   // The key simplified by the list's simplifier, in a new buffer from the NSPR allocator
-  // (PR_Free); 2 when the list has no simplifier, else the simplifier's code.
+  // (PR_Free); ZT_E_STATE when the list has no simplifier, else the simplifier's code.
   int SimplifyKey(const char* key, char** ppcOut);
   // The key field (one reference) of the simplified table a search in mode reads, when a
   // search with simplifier may check its pattern against that table's keys (the simplifier
@@ -103,8 +105,8 @@ class ZTFINDFEWORDLIST_API ZTWordList : public ZTTextFile {
   int ApplyFilter(ZTIRecordFilter* filter, ZTIRecordSet* table, ZTCursor* cursor);
   int FilterKeys(ztKeyTextFilter* filter, ZTIRecordSet* table, ZTCursor** ppCursor);
   int ToWords(ZTCursor** ppCursor);
-  // Replaces *ppCursor by the result of a resolver (when rc is 0), then answers 19 when the
-  // search was interrupted; the cursor is released on any failure.
+  // Replaces *ppCursor by the result of a resolver (when rc is 0), then answers ZT_E_STOPPED when
+  // the search was interrupted; the cursor is released on any failure.
   int Step(int rc, ZTCursor* next, ZTCursor** ppCursor);
   int Follow(ZTCursor* current, char* entry, ZTCursor** ppOut);
 

@@ -2,12 +2,12 @@
 // set (RSURL) before its fields.
 #include <plstr.h>
 
-#include "core/ZTErrors.h"
 #include "find/ZTIField.h"
 #include "find/ZTIRecordSet.h"
 #include "find/ztCreateRecordSet.h"
 #include "find/ztFieldByName.h"
 #include "frontends/wordlist/ZTWordList.h"
+#include "frontends/wordlist/ZTWordListErrors.h"
 #include "frontends/wordlist/detail/ztWordListTables.h"
 
 namespace {
@@ -34,18 +34,18 @@ int Store(int rc, ZTIField* field, ZTIField** ppField) {
   return ZT_OK;
 }
 
-// Replaces *ppField by the field named value of set; 1 before the set exists.
+// Replaces *ppField by the field named value of set; ZT_E_INVALID before the set exists.
 int FieldInto(ZTIRecordSet* set, const char* value, ZTIField** ppField) {
-  if (!set) return ZT_E_INVALID;
+  if (!set) return ZT_WORDLIST_E_REQUEST;
   ZTIField* field = nullptr;
   const int rc = ztFieldByName(set, value, &field);
   return Store(rc, field, ppField);
 }
 
-// Replaces *ppField by the field named value of the record set that link points to; 1
+// Replaces *ppField by the field named value of the record set that link points to; ZT_E_INVALID
 // before the link field exists.
 int SubFieldInto(ZTIField* link, const char* value, ZTIField** ppField) {
-  if (!link) return ZT_E_INVALID;
+  if (!link) return ZT_WORDLIST_E_REQUEST;
   ZTIField* field = nullptr;
   const int rc = ztLinkedFieldByName(link, value, &field);
   return Store(rc, field, ppField);
@@ -85,7 +85,7 @@ int ZTWordList::ConfigureLookup(const char* key, const char* value) {
   if (Is(key, "FIELD")) return FieldInto(m_pLookupTable, value, &m_pLookupField);
   if (Is(key, "TEXTTOKENFIELD")) return FieldInto(m_pLookupTable, value, &m_pTextTokenField);
   if (!Is(key, "SUBFIELD")) return ZT_E_UNHANDLED;
-  if (!m_pLookupTable) return ZT_E_INVALID;
+  if (!m_pLookupTable) return ZT_WORDLIST_E_REQUEST;
   int link = 0;
   // A number field leads to the word table by itself: its sub-field is ignored.
   if (m_pLookupField && (m_pLookupField->IsLink(&link) != ZT_OK || !link)) return ZT_OK;
@@ -95,7 +95,7 @@ int ZTWordList::ConfigureLookup(const char* key, const char* value) {
 int ZTWordList::ConfigureCapLookup(const char* key, const char* value) {
   if (Is(key, "SIMPURL")) return SetSimplifierURL(value);
   if (Is(key, "SUBFIELD")) {
-    if (!m_pCapLookupTable) return ZT_E_INVALID;
+    if (!m_pCapLookupTable) return ZT_WORDLIST_E_REQUEST;
     return SubFieldInto(m_pCapLookupField, value, &m_pCapLookupSubField);
   }
   return ConfigureNumbered(key, value, &m_pCapLookupTable, &m_pCapLookupField);

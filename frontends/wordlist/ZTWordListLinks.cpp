@@ -2,12 +2,13 @@
 // words found, entry by entry, through the word table's link or number fields.
 #include <plstr.h>
 
-#include "core/ZTErrors.h"
+#include "core/ztStopFlag.h"
 #include "find/ZTCursor.h"
 #include "find/ZTIField.h"
 #include "find/ZTIFldCollection.h"
 #include "find/ztResolveRS.h"
 #include "frontends/wordlist/ZTWordList.h"
+#include "frontends/wordlist/ZTWordListErrors.h"
 #include "frontends/wordlist/detail/ztWordListTables.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct LinkEntry {
 
 int ZTWordList::ResolveLinks(ZTCursor* words, const char* links, ZTCursor** ppOut) {
   if (!ppOut || !words)
-    return ZTError(ZT_E_INVALID, "[ZTWordList::ResolveLinks] Invalid arguments");
+    return ZTError(ZT_WORDLIST_E_REQUEST, "[ZTWordList::ResolveLinks] Invalid arguments");
   *ppOut = nullptr;
   words->AddRef();
   if (!links || !*links) {
@@ -44,7 +45,7 @@ int ZTWordList::ResolveLinks(ZTCursor* words, const char* links, ZTCursor** ppOu
   char* copy = PL_strdup(links);
   if (!copy) {
     words->Release();
-    return ZTError(ZT_E_FAILED, "[ZTWordList::ResolveLinks] Out of memory");
+    return ZTError(ZT_WORDLIST_E_FAILED, "[ZTWordList::ResolveLinks] Out of memory");
   }
   ZTCursor* current = words;
   int rc = ZT_OK;
@@ -56,7 +57,7 @@ int ZTWordList::ResolveLinks(ZTCursor* words, const char* links, ZTCursor** ppOu
     if (rc == ZT_OK) {
       current->Release();
       current = next;
-    } else if (rc == ZT_E_INVALID) {
+    } else if (rc == ZT_WORDLIST_E_REQUEST) {
       ZTError(rc, "[ZTWordList::ResolveLinks] Invalid link field '%s'", links);
     }
     entry = bar ? bar + 1 : nullptr;
@@ -70,15 +71,15 @@ int ZTWordList::ResolveLinks(ZTCursor* words, const char* links, ZTCursor** ppOu
   return rc;
 }
 
-// One entry: the new cursor, with the current one merged in when the entry says so. 1 for a
-// malformed entry (the caller logs it with the whole links text).
+// One entry: the new cursor, with the current one merged in when the entry says so. ZT_E_INVALID
+// for a malformed entry (the caller logs it with the whole links text).
 int ZTWordList::Follow(ZTCursor* current, char* entry, ZTCursor** ppOut) {
   LinkEntry parts;
-  if (!parts.Parse(entry)) return ZT_E_INVALID;
+  if (!parts.Parse(entry)) return ZT_WORDLIST_E_REQUEST;
   ZTCursor* next = nullptr;
   int rc = *parts.m_pcSubField ? ResolveLink(current, parts.m_pcField, parts.m_pcSubField, &next)
                                : ResolveUNum(current, parts.m_pcField, &next);
-  if (rc == ZT_OK && m_iInterrupt) rc = ZT_E_STOPPED;
+  if (rc == ZT_OK && ztStopRequested(&m_iInterrupt)) rc = ZT_WORDLIST_E_INTERRUPTED;
   if (rc == ZT_OK && *parts.m_pcMerge) rc = next->Merge(current, ztfOr);
   if (rc == ZT_OK) {
     *ppOut = next;
@@ -91,7 +92,7 @@ int ZTWordList::Follow(ZTCursor* current, char* entry, ZTCursor** ppOut) {
 int ZTWordList::ResolveLink(ZTCursor* words, const char* field, const char* subField,
                             ZTCursor** ppOut) {
   if (!m_pWordFields)
-    return ZTError(ZT_E_FAILED, "[ZTWordList::ResolveLink] Word table is missing");
+    return ZTError(ZT_WORDLIST_E_FAILED, "[ZTWordList::ResolveLink] Word table is missing");
   ZTIField* link = nullptr;
   ZTIField* target = nullptr;
   int rc = m_pWordFields->GetField(field, &link);
@@ -106,7 +107,7 @@ int ZTWordList::ResolveLink(ZTCursor* words, const char* field, const char* subF
 
 int ZTWordList::ResolveUNum(ZTCursor* words, const char* field, ZTCursor** ppOut) {
   if (!m_pWordFields)
-    return ZTError(ZT_E_FAILED, "[ZTWordList::ResolveUNum] Word table is missing");
+    return ZTError(ZT_WORDLIST_E_FAILED, "[ZTWordList::ResolveUNum] Word table is missing");
   ZTIField* number = nullptr;
   int rc = m_pWordFields->GetField(field, &number);
   if (rc == ZT_OK) {

@@ -1,7 +1,7 @@
 // ZTWordList::GetWords: the range of keys of one lookup table, mapped to word-table records.
 #include <plstr.h>
 
-#include "core/ZTErrors.h"
+#include "core/ztStopFlag.h"
 #include "find/ZTCursor.h"
 #include "find/ZTCursorFilterRecordWrapper.h"
 #include "find/ZTIRecordFilter.h"
@@ -9,6 +9,7 @@
 #include "find/ztKeyString.h"
 #include "find/ztResolveRS.h"
 #include "frontends/wordlist/ZTWordList.h"
+#include "frontends/wordlist/ZTWordListErrors.h"
 #include "frontends/wordlist/detail/ztKeyTextFilter.h"
 
 namespace {
@@ -75,11 +76,12 @@ int ZTWordList::GetFilteredWords(int mode, int bExactTables, ztKeyTextFilter* ke
                                  ZTIRecordFilter* filter, const char* links, const char* key,
                                  ZTCursor** ppOut) {
   if (!ppOut || mode < eExact || mode > eEndsWith) {
-    return ZTError(ZT_E_INVALID, "[ZTWordList::GetWords] Invalid arguments");
+    return ZTError(ZT_WORDLIST_E_REQUEST, "[ZTWordList::GetWords] Invalid arguments");
   }
   *ppOut = nullptr;
-  if (!m_pWordTable) return ZTError(ZT_E_FAILED, "[ZTWordList::GetWords] Word table is missing");
-  m_iInterrupt = 0;
+  if (!m_pWordTable)
+    return ZTError(ZT_WORDLIST_E_FAILED, "[ZTWordList::GetWords] Word table is missing");
+  ztSetStop(&m_iInterrupt, 0);
   if (!key) key = "";
   if (!*key && mode != eExact) {
     mode = eBeginsWith;
@@ -98,7 +100,7 @@ int ZTWordList::GetFilteredWords(int mode, int bExactTables, ztKeyTextFilter* ke
   if (rc == ZT_OK) rc = ToWords(&cursor);
   if (rc == ZT_OK) rc = ResolveLinks(cursor, links, ppOut);
   ztRelease(cursor);
-  m_iInterrupt = 0;
+  ztSetStop(&m_iInterrupt, 0);
   return rc;
 }
 
@@ -114,7 +116,7 @@ int ZTWordList::SelectTable(int mode, int bExactTables, Search* search) {
   }
   const bool linked = bExactTables || (m_pCapLookupField && m_pCapLookupSubField);
   if (search->m_pTable && linked && (mode != eEndsWith || search->m_pNumberField)) return ZT_OK;
-  return ZTError(ZT_E_FAILED, "%s", MissingTableMessage(mode, search->m_bSimplified));
+  return ZTError(ZT_WORDLIST_E_FAILED, "%s", MissingTableMessage(mode, search->m_bSimplified));
 }
 
 int ZTWordList::FindRange(const Search& search, const char* key, ZTCursor** ppOut) {
@@ -168,7 +170,7 @@ int ZTWordList::FilterKeys(ztKeyTextFilter* filter, ZTIRecordSet* table, ZTCurso
 
 int ZTWordList::ApplyFilter(ZTIRecordFilter* filter, ZTIRecordSet* table, ZTCursor* cursor) {
   if (!table) {
-    return ZTError(ZT_E_FAILED, "%s", MissingTableMessage(eExact, false));
+    return ZTError(ZT_WORDLIST_E_FAILED, "%s", MissingTableMessage(eExact, false));
   }
   int rc = filter->SetRecordSet(table);
   if (rc != ZT_OK) return rc;
@@ -202,6 +204,6 @@ int ZTWordList::Step(int rc, ZTCursor* next, ZTCursor** ppCursor) {
   } else if (next != *ppCursor) {
     ztRelease(next);
   }
-  if (rc == ZT_OK && m_iInterrupt) rc = ZT_E_STOPPED;
+  if (rc == ZT_OK && ztStopRequested(&m_iInterrupt)) rc = ZT_WORDLIST_E_INTERRUPTED;
   return rc;
 }

@@ -14,15 +14,15 @@ class ZTFINDHILITER_API ZTHiliter : public ZTIFilter {
 
   // The marker that opens a word in the input and the markup written before a highlighted
   // word. offset is where the word's number goes into the markup; -1 (or an offset outside
-  // the markup) for none. 10 when a copy cannot be made.
+  // the markup) for none. ZT_E_FAILED when a copy cannot be made.
   int SetStartStrings(const char* marker, const char* string, int offset);
   // The same for the closing side.
   int SetStopStrings(const char* marker, const char* string, int offset);
   // The positions to highlight, strictly ascending (copied); a count of 0 clears them.
   int SetValues(const unsigned* values, unsigned count);
 
-  // Filters a NUL-terminated text of length bytes (NUL included) into this buffer; 10 when the
-  // markers are not set or the length is not the text's. Also 10, with the whole text
+  // Filters a NUL-terminated text of length bytes (NUL included) into this buffer; ZT_E_FAILED when
+  // the markers are not set or the length is not the text's. Also ZT_E_FAILED, with the whole text
   // filtered, when some position was not met (repeated, out of order or too large).
   int FilterData(const void* data, unsigned length) override;
 

@@ -10,8 +10,8 @@ class ZTCursor;
 
 // *ppOut receives (one reference) the text without markers, in which the words at the
 // positions of the cursor are preceded by an empty anchor named zthlt_ and the position (such
-// as zthlt_12) and startText, and followed by stopText. 1 for a null argument, 10 when a
-// position was not met, 12 when memory runs out.
+// as zthlt_12) and startText, and followed by stopText. ZT_E_INVALID for a null argument,
+// ZT_E_FAILED when a position was not met, ZT_E_NOMEM when memory runs out.
 ZTFINDHILITER_API int ztFilterHilite(ZTBinary* text, ZTCursor* positions, const char* startText,
                                      const char* stopText, ZTBinary** ppOut);
 

@@ -9,7 +9,7 @@
 
 class ztStringUnicodeSimplifier : public ztIStringSimplifier {
  public:
-  // A new simplifier (one reference) built from the options; 12 when memory runs out.
+  // A new simplifier (one reference) built from the options; ZT_E_NOMEM when memory runs out.
   static int _CreateInstance(const char* options, ztStringUnicodeSimplifier** ppOut);
 
   int SimplifyFirstChar(const char* text, PRUint32* puConsumed, char* buffer,
@@ -37,7 +37,8 @@ class ztStringUnicodeSimplifier : public ztIStringSimplifier {
   ztUnicodeOptions m_options;
 };
 
-// The create function of the component: 1 for null arguments, 12 when memory runs out.
+// The create function of the component: ZT_E_INVALID for null arguments, ZT_E_NOMEM when memory
+// runs out.
 int CreateUnicodeSimplifier(const char* options, ZTRefCount** ppOut);
 
 #endif  // MODULES_UNICODE_ZTSTRINGUNICODESIMPLIFIER_H_

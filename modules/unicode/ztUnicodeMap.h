@@ -12,7 +12,7 @@ class ztUnicodeMap {
   ztUnicodeMap(const ztUnicodeMap&) = delete;
   ztUnicodeMap& operator=(const ztUnicodeMap&) = delete;
 
-  // Adds code with a copy of the length bytes of replacement; 12 when memory runs out.
+  // Adds code with a copy of the length bytes of replacement; ZT_E_NOMEM when memory runs out.
   int Add(PRUint32 code, const char* replacement, PRUint32 length);
   // Sorts the entries; of two entries for one code point the first added wins.
   void Sort();

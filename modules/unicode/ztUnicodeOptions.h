@@ -14,7 +14,7 @@
 
 class ztUnicodeOptions {
  public:
-  // 12 when memory runs out.
+  // ZT_E_NOMEM when memory runs out.
   int Parse(const char* options);
 
   bool m_bCase = false;    // lower-case every character

@@ -25,7 +25,8 @@ class ztMemoryRecord : public ZTIRecord {
   int GetFldCollection(ZTIFldCollection** ppCollection) override;
 
  private:
-  // The value of field in this record; 1 when field is not of this set or of another type.
+  // The value of field in this record; ZT_E_INVALID when field is not of this set or of another
+  // type.
   int Value(ZTIField* field, int type, const ztMemoryValue** ppValue) const;
 
   ztMemoryRecordSet* m_pSet;

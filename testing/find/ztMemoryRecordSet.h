@@ -1,6 +1,7 @@
 // An in-memory record set for tests: typed fields, rows of values, an optional lookup field
 // (the rows must then be added in ascending key order) and link fields into other sets.
-// Sub record sets share the rows. In-place filtering, sorting and merging are refused (10).
+// Sub record sets share the rows. In-place filtering, sorting and merging are refused
+// (ZT_E_FAILED).
 #ifndef TESTING_FIND_ZTMEMORYRECORDSET_H_
 #define TESTING_FIND_ZTMEMORYRECORDSET_H_
 

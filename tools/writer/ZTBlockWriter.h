@@ -20,8 +20,8 @@ class ZTBlockWriter {
 
   // Creates path. With a catalog path the file is compressed: blocks of about blockSize
   // logical bytes, each a zlib stream deflated at the level given (0 to 9, -1 for 6). The file
-  // may not grow beyond maxSize bytes (at most 2 GiB - 1). 10 when a file cannot be created,
-  // 12 when memory runs out.
+  // may not grow beyond maxSize bytes (at most 2 GiB - 1). ZT_E_FAILED when a file cannot be
+  // created, ZT_E_NOMEM when memory runs out.
   int Open(const char* path, const char* catalog, PRUint32 blockSize, int level,
            PRUint32 maxSize = kMaxFileSize);
 

@@ -25,7 +25,8 @@ struct ZTDataFieldSpec {
 
 class ZTDataFieldWriter : public ZTFieldWriter {
  public:
-  // Checks the declaration (types, number of packs); 1 with a message when it is refused.
+  // Checks the declaration (types, number of packs); ZT_E_INVALID with a message when it is
+  // refused.
   static int Create(const char* name, PRUint32 offset, const ZTDataFieldSpec& spec,
                     std::unique_ptr<ZTFieldWriter>* pOut);
 

@@ -55,7 +55,7 @@ class ZTIndexBuilder {
 
   // Simplifies the keys of the word list's simplified tables; none without one. Not owned.
   void SetSimplifier(ztIStringSimplifier* simplifier) { m_pSimplifier = simplifier; }
-  // Before the first document (2 afterwards): hard separators, soft separators and their
+  // Before the first document (ZT_E_STATE afterwards): hard separators, soft separators and their
   // exception words. The words of a list are stored one a line: an empty word or one with a
   // line feed is refused with 1.
   int SetSeparators(const std::vector<PRUint32>& hard, const std::vector<PRUint32>& soft);

@@ -20,7 +20,7 @@ struct ZTLinkFieldSpec {
 
 class ZTLinkFieldWriter : public ZTFieldWriter {
  public:
-  // Checks the declaration; 1 with a message when it is refused.
+  // Checks the declaration; ZT_E_INVALID with a message when it is refused.
   static int Create(const char* name, PRUint32 offset, const ZTLinkFieldSpec& spec,
                     std::unique_ptr<ZTFieldWriter>* pOut);
 

@@ -17,8 +17,8 @@ class ZTLookupIndexWriter {
   ZTLookupIndexWriter(ZTLookupKeyKind kind, const char* field) : m_eKind(kind), m_field(field) {}
 
   ZTLookupKeyKind GetKind() const { return m_eKind; }
-  // Takes the key of row: refuses (1, with a message) a key lower than the previous one and a
-  // text key holding TAB, LF or NUL (a final NUL is the text's terminator).
+  // Takes the key of row: refuses (ZT_E_INVALID, with a message) a key lower than the previous one
+  // and a text key holding TAB, LF or NUL (a final NUL is the text's terminator).
   int AddKey(const ZTWriterValue& value, PRUint32 row);
   // Ends the current page with the range of its key texts (0 and 0 for numeric keys).
   void EndPage(PRUint32 offset, PRUint32 length);

@@ -6,6 +6,11 @@
 // cache; Begin(directory); AddRow for every row in order; Finish. Everything is written into a
 // staging directory beside the target and renamed into place by Finish. Any refused row or
 // failed write abandons the table: later calls fail and nothing is left behind.
+//
+// Threads: a writer is used by one thread at a time. Writers of different tables (and the
+// other builders of tools/writer) may run on different threads at once: they share no state
+// but the log, which is locked. ZTIndexBuilder::AddDocuments runs a second thread of its own
+// and returns when it has ended.
 #ifndef TOOLS_WRITER_ZTTABLEWRITER_H_
 #define TOOLS_WRITER_ZTTABLEWRITER_H_
 

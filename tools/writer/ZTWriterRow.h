@@ -22,7 +22,7 @@ class ZTWriterRow {
 
   // Every value back to 0 or empty.
   void Clear();
-  // Each setter answers 1 for a field number outside the row.
+  // Each setter answers ZT_E_INVALID for a field number outside the row.
   int SetNum(int field, PRInt64 value);
   // A text is stored with its terminating NUL.
   int SetText(int field, const char* text, PRUint32 pack = 0);

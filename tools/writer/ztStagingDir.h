@@ -13,11 +13,11 @@ class ztStagingDir {
   ztStagingDir(const ztStagingDir&) = delete;
   ztStagingDir& operator=(const ztStagingDir&) = delete;
 
-  // Creates an empty staging directory beside target (whose parent must exist); 10 when it
+  // Creates an empty staging directory beside target (whose parent must exist); ZT_E_FAILED when it
   // cannot be made.
   int Create(const std::string& target);
-  // Moves the staging directory to the target, replacing what was there; 10 on failure (the
-  // old target is then put back).
+  // Moves the staging directory to the target, replacing what was there; ZT_E_FAILED on failure
+  // (the old target is then put back).
   int Commit();
   // Removes the staging directory and everything in it.
   void Abort();

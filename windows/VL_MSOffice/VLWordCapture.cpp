@@ -129,7 +129,10 @@ VLStatus VLWordCapture::Widen(const VLVariant& words, VLCapture* capture) {
   status = Move(range, "MoveEnd", kWidenWords);
   if (!status.Failed()) status = TextOf(range, "Text", &widened);
   if (status.Failed()) return status;
-  // The sentence loses its leading blanks; so does the position.
+  // The sentence loses its leading blanks; so does the position. Deliberately: CURSORPOS then
+  // points at the word within the SENT text the clients receive. Counted in the widened text
+  // before trimming it would be one further for each leading blank or paragraph mark, pointing
+  // past the word's start (see docs/deviations.md).
   const size_t blanks = LeadingBlanks(widened);
   const size_t lost = blanks < wordStart ? blanks : wordStart;
   capture->m_iCursorPos = static_cast<int32_t>(wordStart - lost) + 1;

@@ -3,8 +3,8 @@
 #include <plstr.h>
 #include <prmem.h>
 
-#include "core/ZTErrors.h"
 #include "core/ztIStringSimplifier.h"
+#include "frontends/wordlist/ZTWordListErrors.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int RegExpFilter::Compile(const char* expression) {
   if (!m_pCode) {
     PCRE2_UCHAR message[256];
     pcre2_get_error_message(error, message, sizeof(message));
-    return ZTError(ZT_E_FAILED,
+    return ZTError(ZT_WORDLIST_E_FAILED,
                    "[ZTRegExpWordList::RegExpFilter] Failed compiling regular expression `%s' at "
                    "offset %d, with error `%s'",
                    expression, static_cast<int>(offset), reinterpret_cast<char*>(message));
@@ -103,7 +103,7 @@ int RegExpFilter::Match(const char* text, PRUint32 length, int* pbMatch) {
     return ZT_OK;
   }
   const int code =
-      ZTError(ZT_E_FAILED,
+      ZTError(ZT_WORDLIST_E_FAILED,
               "[ZTRegExpWordList::RegExpFilter::Match] pcre_exec failed with error code %d\n", rc);
   const bool limited = rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT ||
                        rc == PCRE2_ERROR_HEAPLIMIT || rc == PCRE2_ERROR_JIT_STACKLIMIT;

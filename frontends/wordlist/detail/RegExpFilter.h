@@ -1,7 +1,7 @@
 // RegExpFilter: keeps the lookup records whose whole key text matches a regular expression
 // (PCRE2, UTF-8, anchored at both ends), after simplifying the key with the caller's
 // simplifier when one is given. Matching is bounded by match and depth limits: a key that
-// exceeds them stops the search with 10 instead of running away.
+// exceeds them stops the search with ZT_WORDLIST_E_FAILED instead of running away.
 #ifndef FRONTENDS_WORDLIST_DETAIL_REGEXPFILTER_H_
 #define FRONTENDS_WORDLIST_DETAIL_REGEXPFILTER_H_
 
@@ -23,8 +23,8 @@ class ZTFINDFEWORDLIST_API RegExpFilter : public ztKeyTextFilter {
                ztIStringSimplifier* simplifier);
   ~RegExpFilter() override;
 
-  // Compiles the expression (already simplified as the keys will be); 10 with a message when
-  // it does not compile.
+  // Compiles the expression (already simplified as the keys will be); ZT_E_FAILED with a message
+  // when it does not compile.
   int Compile(const char* expression);
   // *pbMatch when the pattern covers the whole text.
   int Match(const char* text, PRUint32 length, int* pbMatch);

@@ -22,8 +22,8 @@ class ZTFINDFEWORDLIST_API WildCardFilter : public ztKeyTextFilter {
   // simplified once, here, and then compared with the keys byte for byte. The simplifier's
   // code when it fails (the filter then compares as before).
   int CompareSimplified();
-  // 1 when the whole text matches the whole pattern. The work is bounded by the product of
-  // their lengths: a multiple wildcard is retried only from the last one met.
+  // ZT_E_INVALID when the whole text matches the whole pattern. The work is bounded by the product
+  // of their lengths: a multiple wildcard is retried only from the last one met.
   int Match(const char* pattern, const char* text);
 
  protected:

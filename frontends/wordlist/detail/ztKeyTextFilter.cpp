@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "core/ZTBinary.h"
-#include "core/ZTErrors.h"
+#include "core/ztStopFlag.h"
 #include "find/ZTCursor.h"
 #include "find/ZTIField.h"
 #include "find/ZTIRecord.h"
 #include "find/ZTIRecordSet.h"
 #include "find/ztKeyString.h"
+#include "frontends/wordlist/ZTWordListErrors.h"
 
 ztKeyTextFilter::ztKeyTextFilter(ZTIField* textField, ZTIRecordFilter* inner, const int* piStop)
     : m_pTextField(textField), m_pInner(inner), m_piStop(piStop) {
@@ -48,7 +49,7 @@ int ztKeyTextFilter::MatchValue(const PRUint8* value, PRUint32 size, int* pbMatc
 
 int ztKeyTextFilter::CheckRecord(ZTIRecord* record, int* pbKeep) {
   *pbKeep = 0;
-  if (m_piStop && *m_piStop) return ZT_E_STOPPED;
+  if (ztStopRequested(m_piStop)) return ZT_WORDLIST_E_INTERRUPTED;
   ZTBinary* value = nullptr;
   int rc = record->GetDataFieldValue(m_pTextField, &value);
   if (rc != ZT_OK) return rc;
@@ -63,7 +64,7 @@ class ztKeyTextFilter::RunVisitor : public ZTIDataValueVisitor {
  public:
   explicit RunVisitor(ztKeyTextFilter* filter) : m_pFilter(filter) {}
   int VisitDataValue(PRUint32 uRecord, const PRUint8* value, PRUint32 length) override {
-    if (m_pFilter->m_piStop && *m_pFilter->m_piStop) return ZT_E_STOPPED;
+    if (ztStopRequested(m_pFilter->m_piStop)) return ZT_WORDLIST_E_INTERRUPTED;
     int match = 0;
     const int rc = m_pFilter->MatchValue(value, length, &match);
     if (rc == ZT_OK && match) m_kept.push_back(uRecord);

@@ -1,6 +1,6 @@
 // ztKeyTextFilter: the base of the pattern filters of word lists. It reads the key text of
 // each lookup record, lets the subclass match it, and lets the caller's filter (when there is
-// one) decide about the keys that match. It stops with 19 when the list is interrupted.
+// one) decide about the keys that match. It stops with ZT_E_STOPPED when the list is interrupted.
 #ifndef FRONTENDS_WORDLIST_DETAIL_ZTKEYTEXTFILTER_H_
 #define FRONTENDS_WORDLIST_DETAIL_ZTKEYTEXTFILTER_H_
 

@@ -23,8 +23,8 @@ struct ZTWriterSlot {
     }
     return value >= 0 && value < (PRInt64(1) << bits);
   }
-  // Stores value at its offset in record; 1 (with a message naming the field, what the value
-  // is and the row) when it does not fit. Every value of every row comes here: inline.
+  // Stores value at its offset in record; ZT_E_INVALID (with a message naming the field, what the
+  // value is and the row) when it does not fit. Every value of every row comes here: inline.
   int Put(PRUint8* record, PRInt64 value, const char* field, const char* what, PRUint32 row) const {
     if (!Fits(value)) return Refuse(value, field, what, row);
     ztPutLE(record + m_uOffset, static_cast<PRUint32>(value), GetWidth());
@@ -38,7 +38,7 @@ struct ZTWriterSlot {
 // order given (OFFSET, COUNT, PACKID); answers the width they take together.
 PRUint32 ztLayOutSlots(PRUint32 offset, ZTWriterSlot* const* slots, PRUint32 count);
 
-// Resolves a numeric type name for a declaration; 1 with a message for any other name.
+// Resolves a numeric type name for a declaration; ZT_E_INVALID with a message for any other name.
 int ztWriterNumType(const char* name, const char* field, const ZTFieldTypeInfo** ppType);
 
 #endif  // TOOLS_WRITER_DETAIL_ZTWRITERSLOT_H_

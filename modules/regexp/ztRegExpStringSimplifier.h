@@ -4,8 +4,8 @@
 // syntax stays as it is: ASCII punctuation (metacharacters, quantifiers, class brackets and
 // ranges, groups) and escapes of ASCII characters, such as "\d" or "\p{Lu}" with its braces.
 // Without a surrogate the expression is copied.
-#ifndef FRONTENDS_WORDLIST_REGEXP_ZTREGEXPSTRINGSIMPLIFIER_H_
-#define FRONTENDS_WORDLIST_REGEXP_ZTREGEXPSTRINGSIMPLIFIER_H_
+#ifndef MODULES_REGEXP_ZTREGEXPSTRINGSIMPLIFIER_H_
+#define MODULES_REGEXP_ZTREGEXPSTRINGSIMPLIFIER_H_
 
 #include "core/ztICascadeStringSimplifier.h"
 
@@ -25,4 +25,4 @@ class ztRegExpStringSimplifier : public ztICascadeStringSimplifier {
 // The create function of the component.
 int CreateRegExpSimplifier(const char* pcszArgs, ZTRefCount** ppOut);
 
-#endif  // FRONTENDS_WORDLIST_REGEXP_ZTREGEXPSTRINGSIMPLIFIER_H_
+#endif  // MODULES_REGEXP_ZTREGEXPSTRINGSIMPLIFIER_H_

@@ -1,15 +1,15 @@
-// The query tokenizer: separators, soft separators kept inside exception words, quoted
-// phrases, and the operator words.
+// ZTIndex::Parse_Request, the cutting of a query into items, and the separators it cuts at
+// (IsSpace): soft separators kept inside exception words, quoted phrases, the operator words.
 #include <plstr.h>
 
 #include <cstring>
 
-#include "core/ZTErrors.h"
 #include "core/ZTIntegerList.h"
 #include "core/ZTStringList.h"
 #include "core/ztUTF8.h"
 #include "frontends/index/IndexTokens.h"
 #include "frontends/index/ZTIndex.h"
+#include "frontends/index/ZTIndexErrors.h"
 #include "frontends/index/detail/ztOperatorTable.h"
 #include "frontends/wordlist/ZTWildCardWordList.h"
 
@@ -134,7 +134,7 @@ struct Tokenizer {
 }  // namespace
 
 int ZTIndex::Parse_Request(char* text, int keepPhrases, IndexTokens* tokens) {
-  if (!text || !tokens) return 600;
+  if (!text || !tokens) return ZT_INDEX_E_PARSE;
   const bool phrases = m_pOccLinkField != nullptr;
   char* p = text;
   char* next = nullptr;
@@ -181,6 +181,7 @@ int ZTIndex::Parse_Request(char* text, int keepPhrases, IndexTokens* tokens) {
     tokens->GetItem(0)->m_pcTerm = const_cast<char*>(state.m_pcOperator);
     tokens->SetCount(1);
   }
-  if (state.m_bInPhrase) return ZTError(605, "[Parse_Request] Unmatched quotes were found");
+  if (state.m_bInPhrase)
+    return ZTError(ZT_INDEX_E_QUOTE, "[Parse_Request] Unmatched quotes were found");
   return ZT_OK;
 }

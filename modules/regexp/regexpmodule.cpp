@@ -1,6 +1,6 @@
 // The engine module of the regular-expression simplifier: component "simplifier" / "regexp".
 #include "core/ZTModuleEntry.h"
-#include "frontends/wordlist/regexp/ztRegExpStringSimplifier.h"
+#include "modules/regexp/ztRegExpStringSimplifier.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frontends/wordlist/regexp/ztRegExpStringSimplifier.h"
+#include "modules/regexp/ztRegExpStringSimplifier.h"
 
 #include <plstr.h>
 #include <prprf.h>
