@@ -40,7 +40,9 @@ Work* Compile() {
   ztUseBuiltComponents();
   Work* work = new Work();
   ZTSource source;
-  source.m_manifest = {"tiny", "A tiny work", "en", ""};
+  source.m_manifest.m_name = "tiny";
+  source.m_manifest.m_title = "A tiny work";
+  source.m_manifest.m_language = "en";
   source.m_entries = {Entry("butter", "butter", "<p>Fat churned from <b>cream</b>.</p>"),
                       Entry("cream", "cream", "<p>The fat part of milk; see butter.</p>"),
                       Entry("creme", "crème", "<p>Cream, in French.</p>"),
