@@ -78,40 +78,19 @@ nsresult CounterInterfaces(PRUint32* count, nsIID*** array) {
 
 nsIClassInfo* g_counterInfo = nullptr;
 
+// A row of the test classes, whose class IDs differ in their last byte.
+#define TEST_ROW(description, last, contract, constructor, interfaces, info)                     \
+  {                                                                                              \
+    description, {0x1d9a4c3e, 0x2b7f, 0x4e10, {0x9a, 0x55, 0x31, 0x0c, 0x8e, 0x6d, 0x72, last}}, \
+        contract, constructor, nullptr, nullptr, nullptr, interfaces, nullptr, info, 0           \
+  }
+
 const nsModuleComponentInfo kComponents[] = {
-    {"Counter",
-     {0x1d9a4c3e, 0x2b7f, 0x4e10, {0x9a, 0x55, 0x31, 0x0c, 0x8e, 0x6d, 0x72, 0x01}},
-     "@test/observer;1",
-     &Construct<Counter>,
-     nullptr,
-     nullptr,
-     nullptr,
-     &CounterInterfaces,
-     nullptr,
-     &g_counterInfo,
-     0},
-    {"Recording service",
-     {0x1d9a4c3e, 0x2b7f, 0x4e10, {0x9a, 0x55, 0x31, 0x0c, 0x8e, 0x6d, 0x72, 0x02}},
-     "@test/recording-service;1",
-     &ConstructService,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     0},
-    {"Types",
-     {0x1d9a4c3e, 0x2b7f, 0x4e10, {0x9a, 0x55, 0x31, 0x0c, 0x8e, 0x6d, 0x72, 0x03}},
-     "@test/types;1",
-     &ztGenericConstructor<ztTestTypes>,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     0},
+    TEST_ROW("Counter", 0x01, "@test/observer;1", &Construct<Counter>, &CounterInterfaces,
+             &g_counterInfo),
+    TEST_ROW("Recording service", 0x02, "@test/recording-service;1", &ConstructService, nullptr,
+             nullptr),
+    TEST_ROW("Types", 0x03, "@test/types;1", &ztGenericConstructor<ztTestTypes>, nullptr, nullptr),
 };
 
 const nsModuleInfo kModule = {
