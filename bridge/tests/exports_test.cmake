@@ -1,6 +1,8 @@
 # Checks that a bridge library exports NSGetModule and no other function or data: the only
-# other symbols it may export are the type information of the interfaces (_ZTI, _ZTS), which
-# the libraries share. Run as: cmake -DLIBRARY=<path> -P exports_test.cmake
+# other symbols it may export are the type information and virtual tables of the interfaces
+# (_ZTI, _ZTS, _ZTV; the tables appear in unoptimised builds), which the libraries share, and
+# the standard library's template instances (std::), which it keeps visible.
+# Run as: cmake -DLIBRARY=<path> -P exports_test.cmake
 execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -11,7 +13,7 @@ set(found_entry FALSE)
 foreach(line ${lines})
   if(line MATCHES " T NSGetModule$")
     set(found_entry TRUE)
-  elseif(NOT line MATCHES " V _ZT[IS]")
+  elseif(NOT line MATCHES " V _ZT[ISV]" AND NOT line MATCHES " W _Z(N|NK)?St")
     message(FATAL_ERROR "${LIBRARY} exports more than NSGetModule: ${line}")
   endif()
 endforeach()
