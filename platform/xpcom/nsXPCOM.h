@@ -1,0 +1,30 @@
+// Starting and stopping the platform, and reaching its managers.
+#ifndef PLATFORM_XPCOM_NSXPCOM_H_
+#define PLATFORM_XPCOM_NSXPCOM_H_
+
+#include "platform/xpcom/nsIComponentManager.h"
+#include "platform/xpcom/nsIComponentRegistrar.h"
+#include "platform/xpcom/nsIFile.h"
+#include "platform/xpcom/nsIServiceManager.h"
+
+// Starts the platform: registers its own components, answers "CurProcD" with binDirectory
+// (null: the directory of the running program), then loads the component libraries of
+// "CurProcD"/components and of every directory of the process variable ZT_XPCOM_COMPONENT_PATH
+// (':'-separated). *result (may be null) gets the service manager with one reference.
+// NS_ERROR_ALREADY_INITIALIZED when it runs already.
+NS_COM nsresult NS_InitXPCOM2(nsIServiceManager** result, nsIFile* binDirectory);
+// Stops it (see ztComponentManager::Shutdown); servMgr, when given, is released first.
+// NS_ERROR_NOT_INITIALIZED when it does not run.
+NS_COM nsresult NS_ShutdownXPCOM(nsIServiceManager* servMgr);
+
+// The managers of the running platform, with one reference; NS_ERROR_NOT_INITIALIZED when it
+// does not run.
+NS_COM nsresult NS_GetComponentManager(nsIComponentManager** result);
+NS_COM nsresult NS_GetServiceManager(nsIServiceManager** result);
+NS_COM nsresult NS_GetComponentRegistrar(nsIComponentRegistrar** result);
+
+// Shortcuts through the running platform's managers.
+NS_COM nsresult ztCreateInstance(const char* contractID, const nsIID& iid, void** result);
+NS_COM nsresult ztGetService(const char* contractID, const nsIID& iid, void** result);
+
+#endif  // PLATFORM_XPCOM_NSXPCOM_H_

@@ -1,0 +1,61 @@
+// ztComponentManager, the process's component manager: registers the classes of the modules it
+// is given or loads from component directories, creates instances by class ID or contract ID,
+// keeps services, and shuts everything down in order.
+#ifndef PLATFORM_XPCOM_ZTCOMPONENTMANAGER_H_
+#define PLATFORM_XPCOM_ZTCOMPONENTMANAGER_H_
+
+#include <prlink.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/xpcom/nsCOMPtr.h"
+#include "platform/xpcom/nsIComponentManager.h"
+#include "platform/xpcom/nsIComponentRegistrar.h"
+#include "platform/xpcom/nsIModule.h"
+#include "platform/xpcom/nsIServiceManager.h"
+#include "platform/xpcom/ztSupports.h"
+
+class NS_COM ztComponentManager final
+    : public ztSupports<nsIComponentManager, nsIServiceManager, nsIComponentRegistrar> {
+ public:
+  ztComponentManager() = default;
+
+  NS_DECL_NSICOMPONENTMANAGER
+  NS_DECL_NSISERVICEMANAGER
+  NS_DECL_NSICOMPONENTREGISTRAR
+
+  // Registers the classes of module; location names its library (null for built-in ones).
+  nsresult RegisterModule(nsIModule* module, nsIFile* location);
+  // Loads every library of the directory (in name order) whose name ends in ".so". A library
+  // that cannot be loaded, has no NSGetModule or whose module fails is skipped with a line on
+  // the log; so is a directory that cannot be read.
+  void LoadDirectory(const std::string& directory);
+  // Loads one library and registers its module; false (logged) when it is skipped.
+  bool LoadLibrary(const std::string& path);
+  // Announces "xpcom-shutdown" to the observers, then releases the services (the last made
+  // first), then the factories and modules. The libraries stay loaded until the process ends:
+  // the engine they bring with them (its factory, its modules) lives that long.
+  void Shutdown();
+
+ private:
+  struct ClassEntry {
+    nsCOMPtr<nsIModule> module;
+    std::string contractID;
+    nsCOMPtr<nsIFactory> factory;
+  };
+
+  ~ztComponentManager() override;
+  nsresult FactoryOf(const nsCID& cid, nsIFactory** result);
+  nsresult CidOf(const char* contractID, nsCID* cid) const;
+
+  std::map<nsCID, ClassEntry> m_classes;
+  std::map<std::string, nsCID> m_contracts;
+  std::vector<std::pair<nsCID, nsCOMPtr<nsISupports>>> m_services;
+  std::vector<nsCOMPtr<nsIModule>> m_modules;
+  nsIModule* m_pRegistering = nullptr;
+};
+
+#endif  // PLATFORM_XPCOM_ZTCOMPONENTMANAGER_H_

@@ -1,0 +1,12 @@
+#include "platform/xpcom/ztPlatformLog.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+void ztPlatformLog(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(stderr, format, args);
+  va_end(args);
+  std::fputc('\n', stderr);
+}

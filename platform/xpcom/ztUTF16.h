@@ -1,0 +1,19 @@
+// Conversions between UTF-8 and UTF-16 that never read past their input: a malformed UTF-8
+// sequence and a lone surrogate each become U+FFFD.
+#ifndef PLATFORM_XPCOM_ZTUTF16_H_
+#define PLATFORM_XPCOM_ZTUTF16_H_
+
+#include <prtypes.h>
+
+#include <string>
+
+#include "platform/xpcom/nscore.h"
+
+typedef std::basic_string<PRUnichar> ztUTF16String;
+
+NS_COM void ztAppendUTF16AsUTF8(const PRUnichar* text, size_t length, std::string* out);
+NS_COM void ztAppendUTF8AsUTF16(const char* text, size_t length, ztUTF16String* out);
+// The length of a NUL-terminated UTF-16 text.
+NS_COM size_t ztUTF16Length(const PRUnichar* text);
+
+#endif  // PLATFORM_XPCOM_ZTUTF16_H_
