@@ -20,12 +20,10 @@ nsCOMPtr<I> ztServiceOf(const char* contract) {
 
 // The path of a directory the directory service knows by key; empty when it knows none.
 inline std::string ztDirectoryPath(const char* key) {
-  nsCOMPtr<nsIProperties> directories =
-      ztServiceOf<nsIProperties>(ZT_DIRECTORY_SERVICE_CONTRACTID);
+  nsCOMPtr<nsIProperties> directories = ztServiceOf<nsIProperties>(ZT_DIRECTORY_SERVICE_CONTRACTID);
   nsCOMPtr<nsIFile> dir;
   nsCString path;
-  if (!directories ||
-      NS_FAILED(directories->Get(key, NS_GET_IID(nsIFile), getter_VoidRefs(dir))) ||
+  if (!directories || NS_FAILED(directories->Get(key, NS_GET_IID(nsIFile), getter_VoidRefs(dir))) ||
       NS_FAILED(dir->GetNativePath(path))) {
     return std::string();
   }
