@@ -5,6 +5,7 @@
 set(ZT_IDL_COMPILER ${CMAKE_CURRENT_LIST_DIR}/ztidl.py CACHE INTERNAL "")
 set(ZT_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated CACHE INTERNAL "")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(ZT_PYTHON ${Python3_EXECUTABLE} CACHE INTERNAL "")
 
 function(zt_add_idl target)
   cmake_parse_arguments(ARG "" "PREFIX" "IDL;IMPORTS" ${ARGN})
@@ -22,7 +23,7 @@ function(zt_add_idl target)
     get_filename_component(stem ${idl} NAME_WE)
     add_custom_command(
       OUTPUT ${outdir}/${stem}.h ${outdir}/${stem}_table.cpp
-      COMMAND Python3::Interpreter ${ZT_IDL_COMPILER} ${idl} --prefix ${ARG_PREFIX} ${includes}
+      COMMAND ${ZT_PYTHON} ${ZT_IDL_COMPILER} ${idl} --prefix ${ARG_PREFIX} ${includes}
               --header ${outdir}/${stem}.h --table ${outdir}/${stem}_table.cpp
       DEPENDS ${idl} ${ZT_IDL_COMPILER} ${depends}
       COMMENT "Compiling interfaces of ${stem}.idl"

@@ -8,7 +8,7 @@
 
 class NS_INTERFACE_VISIBLE nsISupports {
  public:
-  static constexpr nsIID kIID = {
+  NS_HIDDEN static constexpr nsIID kIID = {
       0xd2745d04, 0x283e, 0x4b1e, {0x80, 0xb3, 0x80, 0xc7, 0x5f, 0x43, 0x88, 0xc9}};
   static const nsIID& GetIID() { return kIID; }
 

@@ -10,6 +10,8 @@
 // Interfaces are abstract and header-only; their type information is shared across modules.
 #define NS_INTERFACE_VISIBLE __attribute__((visibility("default")))
 #define NS_EXPORT extern "C" __attribute__((visibility("default")))
+// Kept inside each library (interface identifiers are compared by value).
+#define NS_HIDDEN __attribute__((visibility("hidden")))
 
 typedef PRUint32 nsresult;
 typedef PRUint32 nsrefcnt;

@@ -86,7 +86,6 @@ bool ztComponentManager::LoadLibrary(const std::string& path) {
     PR_UnloadLibrary(library);
     return false;
   }
-  m_libraries.push_back(library);
   return true;
 }
 
@@ -108,8 +107,6 @@ void ztComponentManager::Shutdown() {
   m_contracts.clear();
   m_classes.clear();
   while (!m_modules.empty()) m_modules.pop_back();
-  for (auto it = m_libraries.rbegin(); it != m_libraries.rend(); ++it) PR_UnloadLibrary(*it);
-  m_libraries.clear();
 }
 
 nsresult ztComponentManager::CidOf(const char* contractID, nsCID* cid) const {

@@ -36,7 +36,8 @@ class NS_COM ztComponentManager final
   // Loads one library and registers its module; false (logged) when it is skipped.
   bool LoadLibrary(const std::string& path);
   // Announces "xpcom-shutdown" to the observers, then releases the services (the last made
-  // first), the factories and modules, and unloads the libraries.
+  // first), then the factories and modules. The libraries stay loaded until the process ends:
+  // the engine they bring with them (its factory, its modules) lives that long.
   void Shutdown();
 
  private:
@@ -54,7 +55,6 @@ class NS_COM ztComponentManager final
   std::map<std::string, nsCID> m_contracts;
   std::vector<std::pair<nsCID, nsCOMPtr<nsISupports>>> m_services;
   std::vector<nsCOMPtr<nsIModule>> m_modules;
-  std::vector<PRLibrary*> m_libraries;
   nsIModule* m_pRegistering = nullptr;
 };
 

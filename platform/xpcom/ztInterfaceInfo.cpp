@@ -1,5 +1,7 @@
 #include "platform/xpcom/ztInterfaceInfo.h"
 
+#include "platform/xpcom/nsISupports.h"
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -12,6 +14,10 @@ std::map<std::string, const ztInterfaceInfo*>& Registry() {
   static auto* registry = new std::map<std::string, const ztInterfaceInfo*>();
   return *registry;
 }
+
+// The root interface has no table of its own: scripts name it, but call no method of it.
+const ztInterfaceInfo kSupportsInfo = {"nsISupports", nsISupports::kIID, nullptr, nullptr, 0};
+const ztInterfaceRegistration kSupportsRegistration(&kSupportsInfo);
 
 }  // namespace
 

@@ -349,7 +349,7 @@ def write_header(stem, parser, interfaces, headers, out):
         macro = "NS_DECL_" + itf.name.upper()
         lines += ["", "class NS_INTERFACE_VISIBLE %s : public %s {" % (itf.name, itf.base),
                   " public:", "  typedef %s ztBase;" % itf.base,
-                  "  static constexpr nsIID kIID = %s;" % iid_initializer(itf.iid),
+                  "  NS_HIDDEN static constexpr nsIID kIID = %s;" % iid_initializer(itf.iid),
                   "  static const nsIID& GetIID() { return kIID; }", ""]
         lines += ["  NS_IMETHOD %s(%s) = 0;" % (m.name, signature(m, natives)) for m in itf.methods]
         lines += ["", " protected:", "  ~%s() = default;" % itf.name, "};", "",

@@ -1,0 +1,50 @@
+#include "bridge/common/ztBridge.h"
+
+#include <prmem.h>
+
+#include <cstring>
+
+#include "platform/xpcom/nsCOMPtr.h"
+#include "platform/xpcom/nsXPCOM.h"
+
+nsID ztToNsID(const ztID& id) {
+  nsID out = {id.m0, id.m1, id.m2, {}};
+  std::memcpy(out.m3, id.m3, sizeof out.m3);
+  return out;
+}
+
+ztID ztFromNsID(const nsID& id) {
+  ztID out = {id.m0, id.m1, id.m2, {}};
+  std::memcpy(out.m3, id.m3, sizeof out.m3);
+  return out;
+}
+
+nsresult WrapZTObject(ZTRefCount* object, const nsIID& iid, void** result) {
+  *result = nullptr;
+  if (!object) return NS_ERROR_NULL_POINTER;
+  nsCOMPtr<nsIComponentManager> manager;
+  nsCOMPtr<ztIXRefCount> component;
+  nsresult rv = NS_GetComponentManager(getter_AddRefs(manager));
+  if (NS_SUCCEEDED(rv)) {
+    rv = manager->CreateInstance(ztToNsID(*object->GetLastZTIID()), nullptr,
+                                 NS_GET_IID(ztIXRefCount), getter_VoidRefs(component));
+  }
+  if (NS_SUCCEEDED(rv)) rv = component->SetZTRefCount(object);
+  if (NS_SUCCEEDED(rv)) rv = component->QueryInterface(iid, result);
+  object->Release();
+  return rv;
+}
+
+ztUTF8Text::ztUTF8Text(const PRUnichar* text) {
+  NS_UTF16ToCString(nsString(text), NS_CSTRING_ENCODING_UTF8, m_text);
+}
+
+nsresult ztReturnUTF16(char* engineText, PRUnichar** result) {
+  nsString wide;
+  nsresult rv =
+      NS_CStringToUTF16(nsCString(engineText ? engineText : ""), NS_CSTRING_ENCODING_UTF8, wide);
+  PR_Free(engineText);
+  if (NS_FAILED(rv)) return rv;
+  *result = NS_StringCloneData(wide);
+  return *result ? NS_OK : NS_ERROR_OUT_OF_MEMORY;
+}

@@ -1,0 +1,54 @@
+// What every bridge component shares besides its wrapper class: the mapping of engine codes to
+// statuses, engine objects crossing into components (WrapZTObject) and back (UnwrapZTObject),
+// and the conversions of wide strings.
+#ifndef BRIDGE_COMMON_ZTBRIDGE_H_
+#define BRIDGE_COMMON_ZTBRIDGE_H_
+
+#include "bridge/interfaces/ztIXRefCount.h"
+#include "core/ZTRefCount.h"
+#include "platform/xpcom/nsStringAPI.h"
+
+// Engine code 0 is NS_OK; any other code c is 0x80780000 | c, the failure of the general
+// module whose low 16 bits scripts read as the engine code.
+inline nsresult ztMapResult(int code) {
+  return code == 0 ? NS_OK : NS_ERROR_GENERATE_FAILURE(NS_ERROR_MODULE_GENERAL, code);
+}
+
+// The same 16 bytes read as the other kind of identifier.
+nsID ztToNsID(const ztID& id);
+ztID ztFromNsID(const nsID& id);
+
+// Makes the component of object's class (its GetLastZTIID as class ID), sets object into it
+// and stores it as interface iid in *result. Takes over the caller's reference to object,
+// whatever the outcome. NS_ERROR_NULL_POINTER for a null object; the platform's statuses pass
+// unchanged (NS_ERROR_FACTORY_NOT_REGISTERED when no component has that class ID).
+nsresult WrapZTObject(ZTRefCount* object, const nsIID& iid, void** result);
+
+// The engine object of a component argument through the argument's getter of the level the
+// operation takes, with one reference for the caller (release it with ztRelease).
+// NS_ERROR_INVALID_ARG for a null argument or an empty component; the getter's failure
+// passes unchanged.
+template <class I, class E>
+nsresult UnwrapZTObject(I* argument, nsresult (I::*getter)(E**), E** object) {
+  *object = nullptr;
+  if (!argument) return NS_ERROR_INVALID_ARG;
+  nsresult rv = (argument->*getter)(object);
+  if (NS_FAILED(rv)) return rv;
+  return *object ? NS_OK : NS_ERROR_INVALID_ARG;
+}
+
+// A wide text as the UTF-8 the engine reads, for the length of one call.
+class ztUTF8Text {
+ public:
+  explicit ztUTF8Text(const PRUnichar* text);
+  const char* get() const { return m_text.get(); }
+
+ private:
+  nsCString m_text;
+};
+
+// Converts the engine's UTF-8 text to a new UTF-16 copy in *result (from NS_Alloc) and frees
+// the engine's text.
+nsresult ztReturnUTF16(char* engineText, PRUnichar** result);
+
+#endif  // BRIDGE_COMMON_ZTBRIDGE_H_

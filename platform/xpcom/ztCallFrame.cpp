@@ -1,0 +1,337 @@
+#include "platform/xpcom/ztCallFrame.h"
+
+#include <cstring>
+
+#include "platform/xpcom/nsMemory.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::string Utf8Of(const PRUnichar* text, size_t length) {
+  std::string out;
+  ztAppendUTF16AsUTF8(text, length, &out);
+  return out;
+}
+
+// An integer of the script within [low, high].
+bool ReadInteger(const json& value, long long low, long long high, long long* out) {
+  if (value.is_number_unsigned()) {
+    const unsigned long long u = value.get<unsigned long long>();
+    if (u > static_cast<unsigned long long>(high)) return false;
+    *out = static_cast<long long>(u);
+    return true;
+  }
+  if (!value.is_number_integer()) return false;
+  *out = value.get<long long>();
+  return *out >= low && *out <= high;
+}
+
+// A string of the script that a C string can carry (no zero character).
+bool ReadText(const json& value, std::string* out) {
+  if (!value.is_string()) return false;
+  *out = value.get<std::string>();
+  return out->find('\0') == std::string::npos;
+}
+
+bool IsPointerKind(ztParamKind kind) {
+  return kind == ztParamKind::String || kind == ztParamKind::IIDPtr;
+}
+
+}  // namespace
+
+ztCallFrame::ztCallFrame(const ztMethodInfo& method, ztHandleTable* handles)
+    : m_method(method), m_pHandles(handles), m_args(method.paramCount) {
+  if (!m_args.empty()) std::memset(m_args.data(), 0, m_args.size() * sizeof(ztVariant));
+  for (PRUint32 i = 0; i < m_method.paramCount; ++i) {
+    if (m_method.params[i].out) PrepareOut(i);
+  }
+}
+
+ztCallFrame::~ztCallFrame() {
+  m_bDiscarding = true;
+  for (PRUint32 i = 0; i < m_method.paramCount; ++i) {
+    if (m_method.params[i].out) Take(i);
+  }
+}
+
+bool ztCallFrame::IsSize(PRUint32 i) const {
+  for (PRUint32 j = 0; j < m_method.paramCount; ++j) {
+    if (m_method.params[j].array && m_method.params[j].ref == static_cast<int>(i)) return true;
+  }
+  return false;
+}
+
+void ztCallFrame::PrepareOut(PRUint32 i) {
+  if (m_method.params[i].kind == ztParamKind::AString) {
+    m_strings.push_back(std::make_unique<nsString>());
+    m_args[i].val.ptr = m_strings.back().get();
+  } else if (m_method.params[i].kind == ztParamKind::ACString) {
+    m_cstrings.push_back(std::make_unique<nsCString>());
+    m_args[i].val.ptr = m_cstrings.back().get();
+  }
+}
+
+nsresult ztCallFrame::SetArguments(const json& args, std::string* error) {
+  if (!args.is_array()) {
+    *error = "args must be an array";
+    return NS_ERROR_INVALID_ARG;
+  }
+  size_t next = 0;
+  for (PRUint32 i = 0; i < m_method.paramCount; ++i) {
+    if (m_method.params[i].out || IsSize(i)) continue;
+    if (next >= args.size()) {
+      *error = std::string("missing argument ") + m_method.params[i].name;
+      return NS_ERROR_INVALID_ARG;
+    }
+    nsresult rv =
+        m_method.params[i].array ? SetArray(i, args[next], error) : SetIn(i, args[next], error);
+    if (NS_FAILED(rv)) return rv;
+    ++next;
+  }
+  if (next != args.size()) {
+    *error = "too many arguments";
+    return NS_ERROR_INVALID_ARG;
+  }
+  return NS_OK;
+}
+
+nsresult ztCallFrame::SetIID(const json& value, const nsIID** iid, std::string* error) {
+  std::string text;
+  nsID id;
+  if (ReadText(value, &text)) {
+    if (const ztInterfaceInfo* info = ztInterfaceInfo::Find(text.c_str())) {
+      m_iids.push_back(info->iid);
+      *iid = &m_iids.back();
+      return NS_OK;
+    }
+    if (id.Parse(text.c_str())) {
+      m_iids.push_back(id);
+      *iid = &m_iids.back();
+      return NS_OK;
+    }
+  }
+  *error = "expected an interface name or an identifier";
+  return NS_ERROR_INVALID_ARG;
+}
+
+nsresult ztCallFrame::SetIn(PRUint32 i, const json& value, std::string* error) {
+  const ztParamInfo& p = m_method.params[i];
+  ztVariant& v = m_args[i];
+  long long n = 0;
+  std::string text;
+  bool ok = true;
+  switch (p.kind) {
+    case ztParamKind::Bool:
+      ok = value.is_boolean();
+      if (ok) v.val.b = value.get<bool>() ? PR_TRUE : PR_FALSE;
+      break;
+    case ztParamKind::Int32:
+      ok = ReadInteger(value, PR_INT32_MIN, PR_INT32_MAX, &n);
+      v.val.i32 = static_cast<PRInt32>(n);
+      break;
+    case ztParamKind::Uint32:
+      ok = ReadInteger(value, 0, PR_UINT32_MAX, &n);
+      v.val.u32 = static_cast<PRUint32>(n);
+      break;
+    case ztParamKind::String:
+    case ztParamKind::ACString:
+      ok = ReadText(value, &text);
+      if (!ok) break;
+      m_narrow.push_back(text);
+      if (p.kind == ztParamKind::String) {
+        v.val.str = &m_narrow.back()[0];
+      } else {
+        m_cstrings.push_back(std::make_unique<nsCString>(
+            m_narrow.back().data(), static_cast<PRUint32>(m_narrow.back().size())));
+        v.val.ptr = m_cstrings.back().get();
+      }
+      break;
+    case ztParamKind::WString:
+    case ztParamKind::AString:
+      ok = ReadText(value, &text);
+      if (!ok) break;
+      m_wide.emplace_back();
+      ztAppendUTF8AsUTF16(text.data(), text.size(), &m_wide.back());
+      if (p.kind == ztParamKind::WString) {
+        v.val.wstr = &m_wide.back()[0];
+      } else {
+        m_strings.push_back(std::make_unique<nsString>(
+            m_wide.back().data(), static_cast<PRUint32>(m_wide.back().size())));
+        v.val.ptr = m_strings.back().get();
+      }
+      break;
+    case ztParamKind::IIDRef:
+    case ztParamKind::IIDPtr: {
+      const nsIID* iid = nullptr;
+      nsresult rv = SetIID(value, &iid, error);
+      if (NS_FAILED(rv)) return rv;
+      v.val.ptr = const_cast<nsIID*>(iid);
+      break;
+    }
+    case ztParamKind::Interface: {
+      if (value.is_null()) break;
+      ok = ReadInteger(value, 1, PR_UINT32_MAX, &n);
+      nsISupports* object = ok ? m_pHandles->Find(static_cast<PRUint32>(n)) : nullptr;
+      if (!object) {
+        *error = std::string("no object for argument ") + p.name;
+        return NS_ERROR_INVALID_ARG;
+      }
+      nsCOMPtr<nsISupports> held;
+      if (NS_FAILED(object->QueryInterface(*p.iid, getter_VoidRefs(held)))) {
+        *error = std::string("the object of argument ") + p.name + " lacks its interface";
+        return NS_ERROR_INVALID_ARG;
+      }
+      v.val.ptr = held.get();
+      m_interfaces.push_back(std::move(held));
+      break;
+    }
+    case ztParamKind::QIResult:
+    case ztParamKind::Native:
+      ok = false;
+      break;
+  }
+  if (!ok) {
+    *error = std::string("wrong value for argument ") + p.name;
+    return NS_ERROR_INVALID_ARG;
+  }
+  return NS_OK;
+}
+
+nsresult ztCallFrame::SetArray(PRUint32 i, const json& value, std::string* error) {
+  const ztParamInfo& p = m_method.params[i];
+  if (!value.is_array() || value.size() > kMaxArray) {
+    *error = std::string("argument ") + p.name + " must be an array of at most 65536 values";
+    return NS_ERROR_INVALID_ARG;
+  }
+  m_args[p.ref].val.u32 = static_cast<PRUint32>(value.size());
+  if (IsPointerKind(p.kind)) {
+    m_pointers.emplace_back();
+    for (const json& element : value) {
+      std::string text;
+      const nsIID* iid = nullptr;
+      if (p.kind == ztParamKind::String) {
+        if (!ReadText(element, &text)) {
+          *error = std::string("wrong value in array ") + p.name;
+          return NS_ERROR_INVALID_ARG;
+        }
+        m_narrow.push_back(text);
+        m_pointers.back().push_back(m_narrow.back().c_str());
+      } else {
+        nsresult rv = SetIID(element, &iid, error);
+        if (NS_FAILED(rv)) return rv;
+        m_pointers.back().push_back(iid);
+      }
+    }
+    m_args[i].val.ptr = m_pointers.back().data();
+    return NS_OK;
+  }
+  m_words.emplace_back();
+  for (const json& element : value) {
+    long long n = 0;
+    bool ok = p.kind == ztParamKind::Bool    ? element.is_boolean()
+              : p.kind == ztParamKind::Int32 ? ReadInteger(element, PR_INT32_MIN, PR_INT32_MAX, &n)
+                                             : ReadInteger(element, 0, PR_UINT32_MAX, &n);
+    if (!ok) {
+      *error = std::string("wrong value in array ") + p.name;
+      return NS_ERROR_INVALID_ARG;
+    }
+    if (p.kind == ztParamKind::Bool) n = element.get<bool>() ? 1 : 0;
+    m_words.back().push_back(static_cast<PRUint32>(n));
+  }
+  m_args[i].val.ptr = m_words.back().data();
+  return NS_OK;
+}
+
+nsresult ztCallFrame::Invoke(void* self) {
+  return m_method.invoke(self, m_args.data());
+}
+
+json ztCallFrame::TakeElement(ztParamKind kind, void* array, PRUint32 index) {
+  switch (kind) {
+    case ztParamKind::Bool:
+      return static_cast<PRBool*>(array)[index] != 0;
+    case ztParamKind::Int32:
+      return static_cast<PRInt32*>(array)[index];
+    case ztParamKind::Uint32:
+      return static_cast<PRUint32*>(array)[index];
+    case ztParamKind::String: {
+      char* text = static_cast<char**>(array)[index];
+      json out = text ? json(text) : json();
+      NS_Free(text);
+      return out;
+    }
+    default: {
+      nsIID* iid = static_cast<nsIID**>(array)[index];
+      char buffer[NSID_LENGTH] = "";
+      if (iid) iid->ToProvidedString(buffer);
+      json out = iid ? json(buffer) : json();
+      NS_Free(iid);
+      return out;
+    }
+  }
+}
+
+json ztCallFrame::Take(PRUint32 i) {
+  const ztParamInfo& p = m_method.params[i];
+  ztVariant& v = m_args[i];
+  json out;
+  if (p.array) {
+    out = json::array();
+    if (v.val.ptr) {
+      for (PRUint32 k = 0; k < m_args[p.ref].val.u32; ++k) {
+        out.push_back(TakeElement(p.kind, v.val.ptr, k));
+      }
+    }
+    NS_Free(v.val.ptr);
+    v.val.ptr = nullptr;
+    m_args[p.ref].val.u32 = 0;
+    return out;
+  }
+  switch (p.kind) {
+    case ztParamKind::Bool:
+      return v.val.b != 0;
+    case ztParamKind::Int32:
+      return v.val.i32;
+    case ztParamKind::Uint32:
+      return v.val.u32;
+    case ztParamKind::String:
+    case ztParamKind::IIDPtr: {
+      void* array[1] = {v.val.ptr};
+      v.val.ptr = nullptr;
+      return TakeElement(p.kind, array, 0);
+    }
+    case ztParamKind::WString:
+      if (v.val.wstr) out = Utf8Of(v.val.wstr, ztUTF16Length(v.val.wstr));
+      NS_Free(v.val.wstr);
+      v.val.wstr = nullptr;
+      return out;
+    case ztParamKind::AString: {
+      auto* s = static_cast<nsString*>(v.val.ptr);
+      return Utf8Of(s->get(), s->Length());
+    }
+    case ztParamKind::ACString: {
+      auto* s = static_cast<nsCString*>(v.val.ptr);
+      return std::string(s->get() ? s->get() : "", s->Length());
+    }
+    case ztParamKind::Interface:
+    case ztParamKind::QIResult: {
+      auto* object = static_cast<nsISupports*>(v.val.ptr);
+      v.val.ptr = nullptr;
+      if (!object) return out;
+      if (!m_bDiscarding) out = m_pHandles->Add(object);
+      object->Release();
+      return out;
+    }
+    default:
+      return out;
+  }
+}
+
+json ztCallFrame::TakeResults() {
+  json out = json::object();
+  for (PRUint32 i = 0; i < m_method.paramCount; ++i) {
+    if (m_method.params[i].out && !IsSize(i)) out[m_method.params[i].name] = Take(i);
+  }
+  return out;
+}

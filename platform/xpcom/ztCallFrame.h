@@ -1,0 +1,65 @@
+// ztCallFrame: one call of a scriptable method with arguments given as JSON. It converts the
+// script's arguments into the method's variants (checking every type and range), calls the
+// invoker, and converts the results back, handing interfaces out as new handles.
+#ifndef PLATFORM_XPCOM_ZTCALLFRAME_H_
+#define PLATFORM_XPCOM_ZTCALLFRAME_H_
+
+#include <deque>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/xpcom/nsCOMPtr.h"
+#include "platform/xpcom/nsStringAPI.h"
+#include "platform/xpcom/ztHandleTable.h"
+#include "platform/xpcom/ztInterfaceInfo.h"
+#include "platform/xpcom/ztUTF16.h"
+
+class ztCallFrame {
+ public:
+  // The longest array a script may pass.
+  static const size_t kMaxArray = 1 << 16;
+
+  ztCallFrame(const ztMethodInfo& method, ztHandleTable* handles);
+  ~ztCallFrame();
+  ztCallFrame(const ztCallFrame&) = delete;
+  ztCallFrame& operator=(const ztCallFrame&) = delete;
+
+  // args is the array of the in-parameters in order, without the sizes of arrays (taken from
+  // the arrays). NS_ERROR_INVALID_ARG and *error when they do not fit the method.
+  nsresult SetArguments(const nlohmann::json& args, std::string* error);
+  // Calls the method on self, the object as the interface that declares it.
+  nsresult Invoke(void* self);
+  // The out-parameters by name (after a successful call), freed on the way.
+  nlohmann::json TakeResults();
+
+ private:
+  // Whether parameter i is the size of an array parameter.
+  bool IsSize(PRUint32 i) const;
+  nsresult SetIn(PRUint32 i, const nlohmann::json& value, std::string* error);
+  nsresult SetArray(PRUint32 i, const nlohmann::json& value, std::string* error);
+  // Reads the IID named by an interface name or the text of an identifier.
+  nsresult SetIID(const nlohmann::json& value, const nsIID** iid, std::string* error);
+  // Prepares the containers of out strings.
+  void PrepareOut(PRUint32 i);
+  // The value of out-parameter i as JSON; frees what it held.
+  nlohmann::json Take(PRUint32 i);
+  nlohmann::json TakeElement(ztParamKind kind, void* array, PRUint32 index);
+
+  const ztMethodInfo& m_method;
+  ztHandleTable* m_pHandles;
+  std::vector<ztVariant> m_args;
+  std::deque<std::string> m_narrow;
+  std::deque<ztUTF16String> m_wide;
+  std::deque<nsID> m_iids;
+  std::deque<std::vector<PRUint32>> m_words;
+  std::deque<std::vector<const void*>> m_pointers;
+  std::vector<std::unique_ptr<nsString>> m_strings;
+  std::vector<std::unique_ptr<nsCString>> m_cstrings;
+  std::vector<nsCOMPtr<nsISupports>> m_interfaces;
+  // Set while results nobody will read are freed: no handles are made for them.
+  bool m_bDiscarding = false;
+};
+
+#endif  // PLATFORM_XPCOM_ZTCALLFRAME_H_
