@@ -160,7 +160,8 @@ TEST_F(LynTest, RemoteControlOfARunningInstance) {
   ASSERT_EQ(ping.status, 0) << ping.err;
   EXPECT_EQ(ping.out, "200 executed command: ping()\n");
 
-  const Window window = WaitForTitle("lyn");
+  // The start page asks the platform for its profile through the script gateway.
+  const Window window = WaitForTitle("lyn - work");
   ASSERT_NE(window, None);
   XWindowAttributes attributes;
   ASSERT_TRUE(XGetWindowAttributes(m_pDisplay, window, &attributes));
@@ -202,7 +203,7 @@ TEST_F(LynTest, RemoteControlOfARunningInstance) {
 
   // The first window's start page, for the eye.
   EXPECT_EQ(Run({"-remote", "openURL(chrome://lyn/content/start.html)"}).status, 0);
-  EXPECT_NE(WaitForTitle("lyn"), None);
+  EXPECT_NE(WaitForTitle("lyn - work"), None);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const std::string shot = ZT_BINARY_DIR "/test-results/lyn-first-window.png";
   ztChildProcess import("/usr/bin/import", {"-window", "root", shot}, Env(), m_logs.path());

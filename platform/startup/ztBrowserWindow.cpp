@@ -16,7 +16,14 @@ ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& 
     : m_pWindow(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       m_pView(WEBKIT_WEB_VIEW(
           g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context->context(), nullptr))),
-      m_listener(std::move(listener)) {
+      m_listener(std::move(listener)),
+      m_gateway(std::make_unique<ztScriptGateway>()) {
+  // The view outlives its window's destruction until this object goes.
+  g_object_ref_sink(m_pView);
+  WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(m_pView);
+  webkit_user_content_manager_register_script_message_handler_with_reply(scripts, "zt", nullptr);
+  g_signal_connect(scripts, "script-message-with-reply-received::zt", G_CALLBACK(&OnScriptMessage),
+                   this);
   gtk_window_set_default_size(GTK_WINDOW(m_pWindow),
                               features.width ? features.width : kDefaultWidth,
                               features.height ? features.height : kDefaultHeight);
@@ -30,10 +37,13 @@ ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& 
 }
 
 ztBrowserWindow::~ztBrowserWindow() {
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(m_pView), this);
   if (m_pWindow) {
     g_signal_handlers_disconnect_by_data(m_pWindow, this);
     gtk_widget_destroy(m_pWindow);
   }
+  g_signal_handlers_disconnect_by_data(m_pView, this);
+  g_object_unref(m_pView);
 }
 
 void ztBrowserWindow::TrustFor(const std::string& url) {
@@ -88,4 +98,20 @@ void ztBrowserWindow::OnDestroyed(GtkWidget* /*widget*/, gpointer self) {
   // The listener may delete the window: call a copy.
   const std::function<void()> destroyed = window->m_listener.destroyed;
   if (destroyed) destroyed();
+}
+
+// The page that sent the message is the one the view shows: only the application's own may
+// call. Any other gets no answer (its promise resolves to undefined).
+gboolean ztBrowserWindow::OnScriptMessage(WebKitUserContentManager* /*manager*/, JSCValue* value,
+                                          WebKitScriptMessageReply* reply, gpointer self) {
+  auto* window = static_cast<ztBrowserWindow*>(self);
+  const char* uri = webkit_web_view_get_uri(window->m_pView);
+  if (!uri || !ztWebContext::IsTrusted(uri) || !jsc_value_is_string(value)) return TRUE;
+  gchar* request = jsc_value_to_string(value);
+  const std::string answer = window->m_gateway->Call(request ? request : "");
+  g_free(request);
+  JSCValue* result = jsc_value_new_string(jsc_value_get_context(value), answer.c_str());
+  webkit_script_message_reply_return_value(reply, result);
+  g_object_unref(result);
+  return TRUE;
 }
