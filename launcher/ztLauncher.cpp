@@ -48,8 +48,6 @@ std::string AsURL(const std::string& argument) {
 
 int ztLauncher::Main(int argc, char** argv) {
   m_sProgram = std::string(argv[0] ? argv[0] : ZT_APP_NAME).substr(0, kMaxProgramPath);
-  if (const char* sleep = std::getenv("MOZ_GDB_SLEEP"))
-    m_uGdbSleep = std::strtoul(sleep, nullptr, 10);
   const bool complete = m_options.Parse(ArgsOf(argc, argv));
   if (m_options.help) {
     PrintUsage(stdout);

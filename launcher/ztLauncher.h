@@ -37,8 +37,7 @@ class ztLauncher {
   std::string Value(const char* option) const;
 
   ztLauncherOptions m_options;
-  std::string m_sProgram;         // the executable's path, its first 1023 characters
-  unsigned long m_uGdbSleep = 0;  // $MOZ_GDB_SLEEP, seconds a crash handler would wait
+  std::string m_sProgram;  // the executable's path, its first 1023 characters
   bool m_bToolkit = false;
   nsCOMPtr<ztNativeAppSupport> m_support;
   std::string m_sProfile;
