@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 // After the test framework, whose names Xlib's macros (None, Bool) would replace.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <sys/select.h>
 #include <sys/stat.h>
@@ -212,6 +213,58 @@ TEST_F(LynTest, RemoteControlOfARunningInstance) {
   EXPECT_TRUE(lyn->Running());
 }
 
+// Asks a window to close, as a window manager does when the user closes it.
+void Close(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+TEST_F(LynTest, SilentInstanceOpensAWindowOnRequestAndEndsWithIt) {
+  auto lyn = Start({"-silent"});
+  const Outcome ping = RemoteWhenUp("ping()");
+  ASSERT_EQ(ping.status, 0) << ping.err;
+  EXPECT_EQ(FindTitled(m_pDisplay, "lyn - default"), None);
+  EXPECT_EQ(Run({"-remote", "openURL(chrome://lyn/content/start.html)"}).status, 0);
+  const Window window = WaitForTitle("lyn - default");
+  ASSERT_NE(window, None);
+  Close(m_pDisplay, window);
+  EXPECT_EQ(lyn->Wait(), 0);
+}
+
+TEST_F(LynTest, ProfileManagerDialog) {
+  struct Case {
+    const char* typed;  // into the dialog, before the key
+    const char* key;
+    const char* title;  // of the first window then, or null when lyn ends
+  } cases[] = {{"reading", "Return", "lyn - reading"}, {nullptr, "Escape", nullptr}};
+  for (const Case& c : cases) {
+    auto lyn = Start({"-ProfileManager"});
+    const Window dialog = WaitForTitle("lyn - Choose User Profile");
+    ASSERT_NE(dialog, None);
+    const std::string id = std::to_string(dialog);
+    std::vector<std::vector<std::string>> commands = {{"windowfocus", "--sync", id}};
+    if (c.typed) commands.push_back({"type", "--window", id, c.typed});
+    commands.push_back({"key", "--window", id, c.key});
+    for (const auto& command : commands) {
+      ztChildProcess xdotool("/usr/bin/xdotool", command, Env(), m_logs.path());
+      EXPECT_EQ(xdotool.Wait(), 0) << xdotool.Errors();
+    }
+    if (c.title) {
+      EXPECT_NE(WaitForTitle(c.title), None);
+      EXPECT_EQ(Run({"-remote", "ping()", "-p", "reading"}).status, 0);
+    } else {
+      EXPECT_EQ(lyn->Wait(), 0);
+    }
+  }
+}
+
 // Reads the map events of top-level windows until the splash has gone or time runs out.
 class MapWatcher {
  public:
@@ -293,6 +346,138 @@ TEST_F(LynTest, SplashCentredAndGoneWhenTheFirstWindowMaps) {
     EXPECT_TRUE(seen.windowMapped);
     EXPECT_TRUE(seen.splashGoneAfterWindow);
   }
+}
+
+// An instance played by the test on a window of its own: it answers a client's command with
+// a script of responses, each written once the client has taken the one before.
+class FakeInstance {
+ public:
+  FakeInstance(Display* display, const std::string& version) : m_pDisplay(display) {
+    m_window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    XSelectInput(display, m_window, PropertyChangeMask);
+    Set("_LYN_VERSION", version);
+    Set("_MOZILLA_USER", "tester");
+    Set("_MOZILLA_PROGRAM", "lyn");
+    XSync(display, False);
+  }
+  ~FakeInstance() {
+    if (m_window != None) XDestroyWindow(m_pDisplay, m_window);
+    XSync(m_pDisplay, False);
+  }
+
+  void Set(const char* name, const std::string& value, Atom type = XA_STRING) {
+    XChangeProperty(m_pDisplay, m_window, XInternAtom(m_pDisplay, name, False), type, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(value.data()),
+                    static_cast<int>(value.size()));
+    XFlush(m_pDisplay);
+  }
+  void Remove(const char* name) {
+    XDeleteProperty(m_pDisplay, m_window, XInternAtom(m_pDisplay, name, False));
+    XFlush(m_pDisplay);
+  }
+  bool Has(const char* name) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(m_pDisplay, m_window, XInternAtom(m_pDisplay, name, False), 0, 1024, False,
+                       AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data) XFree(data);
+    return type != None;
+  }
+
+  // Waits for a command, takes it and plays the responses, each after the client has taken
+  // the one before ("destroy" ends the window, a response starting with '#' is written with
+  // the type INTEGER); the command, or "" on time-out.
+  std::string Serve(const std::vector<std::string>& responses) {
+    std::string command;
+    if (!WaitFor("_MOZILLA_COMMAND", PropertyNewValue)) return command;
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(m_pDisplay, m_window, XInternAtom(m_pDisplay, "_MOZILLA_COMMAND", False), 0,
+                       1024, True, XA_STRING, &type, &format, &count, &after, &data);
+    if (data) {
+      command.assign(reinterpret_cast<const char*>(data), count);
+      XFree(data);
+    }
+    for (size_t i = 0; i < responses.size(); ++i) {
+      const std::string& response = responses[i];
+      if (response == "destroy") {
+        XDestroyWindow(m_pDisplay, m_window);
+        m_window = None;
+        XFlush(m_pDisplay);
+        break;
+      }
+      if (response[0] == '#') {
+        Set("_MOZILLA_RESPONSE", response.substr(1), XA_INTEGER);
+      } else {
+        Set("_MOZILLA_RESPONSE", response);
+      }
+      if (i + 1 < responses.size() && !WaitFor("_MOZILLA_RESPONSE", PropertyDelete)) break;
+    }
+    return command;
+  }
+
+ private:
+  bool WaitFor(const char* name, int state) {
+    const Atom atom = XInternAtom(m_pDisplay, name, False);
+    return WaitUntil(
+        [&] {
+          XEvent event;
+          while (XCheckWindowEvent(m_pDisplay, m_window, PropertyChangeMask, &event)) {
+            if (event.xproperty.atom == atom && event.xproperty.state == state) return true;
+          }
+          return false;
+        },
+        10);
+  }
+
+  Display* m_pDisplay;
+  Window m_window = None;
+};
+
+TEST_F(LynTest, RemoteClientFollowsTheProtocol) {
+  const std::string failed = "Error: Failed to send command: ";
+  struct Case {
+    const char* version;
+    std::vector<std::string> responses;
+    int status;
+    std::string output;
+  } cases[] = {
+      {"5.1", {"100 working", "150 still working", "200 done"}, 0, "200 done\n"},
+      {"5.9", {"404 no such page"}, 1, failed + "no such page\n"},
+      {"5.1", {"500"}, 1, failed + "No response included.\n"},
+      {"5.1", {"ok"}, 1, failed + "Server returned invalid data in response.\n"},
+      {"5.1", {"#200"}, 1, failed + "Internal error reading response from window.\n"},
+      {"5.1", {"destroy"}, 1, failed + "Window was destroyed while reading response.\n"},
+      {"6.0", {}, 2, "Error: No running window found.\n"},
+      {"5.0", {}, 2, "Error: No running window found.\n"},
+      {"x", {}, 2, "Error: No running window found.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version + std::string(" ") + testing::PrintToString(c.responses));
+    FakeInstance instance(m_pDisplay, c.version);
+    auto client = Start({"-remote", "openURL(zt://w/a)"});
+    if (c.status != 2) {
+      EXPECT_EQ(instance.Serve(c.responses), "openURL(zt://w/a)");
+    }
+    EXPECT_EQ(client->Wait(), c.status);
+    EXPECT_EQ(c.status == 0 ? client->Output() : client->Errors(), c.output);
+  }
+
+  // A client waits while another holds the lock, and removes its own when done.
+  FakeInstance instance(m_pDisplay, "5.1");
+  instance.Set("_MOZILLA_LOCK", "pid1@elsewhere");
+  auto client = Start({"-remote", "ping()"});
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_TRUE(client->Running());
+  EXPECT_FALSE(instance.Has("_MOZILLA_COMMAND"));
+  instance.Remove("_MOZILLA_LOCK");
+  EXPECT_EQ(instance.Serve({"200 pong"}), "ping()");
+  EXPECT_EQ(client->Wait(), 0);
+  EXPECT_FALSE(instance.Has("_MOZILLA_LOCK"));
 }
 
 }  // namespace

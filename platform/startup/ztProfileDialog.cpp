@@ -15,11 +15,16 @@ bool ztRunProfileDialog(const std::vector<std::string>& profiles, const std::str
     if (profiles[i] == current) gtk_combo_box_set_active(GTK_COMBO_BOX(list), static_cast<int>(i));
   }
   GtkWidget* entry = gtk_entry_new();
+  gtk_entry_set_activates_default(GTK_ENTRY(entry), TRUE);
   gtk_entry_set_placeholder_text(GTK_ENTRY(entry), "New profile");
+  gtk_box_pack_start(GTK_BOX(box), gtk_label_new("Choose a profile, or name a new one:"), FALSE,
+                     FALSE, 4);
   gtk_box_pack_start(GTK_BOX(box), list, FALSE, FALSE, 4);
   gtk_box_pack_start(GTK_BOX(box), entry, FALSE, FALSE, 4);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  gtk_container_set_border_width(GTK_CONTAINER(dialog), 8);
   gtk_widget_show_all(dialog);
+  gtk_widget_grab_focus(entry);
   bool confirmed = gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_OK;
   if (confirmed) {
     const char* typed = gtk_entry_get_text(GTK_ENTRY(entry));
