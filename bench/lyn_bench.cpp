@@ -41,6 +41,11 @@ std::vector<std::string> Env() {
           "WEBKIT_DISABLE_COMPOSITING_MODE=1", "LC_ALL=C"};
 }
 
+// Windows come and go while they are read: their errors are not fatal.
+int IgnoreXError(Display* /*display*/, XErrorEvent* /*event*/) {
+  return 0;
+}
+
 bool HasTitle(Display* display, const char* title) {
   Window root, parent, *children = nullptr;
   unsigned int count = 0;
@@ -87,6 +92,7 @@ pid_t ChildNamed(pid_t parent, const std::string& prefix) {
 }
 
 void StartUp(benchmark::State& state, std::vector<std::string> args) {
+  XSetErrorHandler(&IgnoreXError);
   Display* display = XOpenDisplay(Server().display().c_str());
   ztTempDir logs;
   // lyn's own memory is its anonymous part: most of its resident pages are the web engine's
@@ -132,6 +138,7 @@ BENCHMARK(BM_StartUpToStartPageWithSplash)
 
 void BM_RemotePingRoundTrip(benchmark::State& state) {
   ztTempDir logs;
+  XSetErrorHandler(&IgnoreXError);
   Display* display = XOpenDisplay(Server().display().c_str());
   ztChildProcess lyn(kLyn, {}, Env(), logs.path());
   while (!HasTitle(display, kLoadedTitle) && lyn.Running()) {

@@ -65,10 +65,16 @@ Window FindTitled(Display* display, const std::string& title) {
   return found;
 }
 
+// Windows come and go while the test reads them: their errors are not fatal.
+int IgnoreXError(Display* /*display*/, XErrorEvent* /*event*/) {
+  return 0;
+}
+
 class LynTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(m_x.display().empty()) << "Xvfb did not start";
+    XSetErrorHandler(&IgnoreXError);
     m_pDisplay = XOpenDisplay(m_x.display().c_str());
     ASSERT_NE(m_pDisplay, nullptr);
   }
@@ -176,11 +182,15 @@ TEST_F(LynTest, RemoteControlOfARunningInstance) {
   EXPECT_EQ(Run({"-remote", "ping()", "-u", "nobody"}).status, 2);
 
   // openURL changes the page; a work's page runs no script.
+  // Framing one of our pages turns no script on for the article either.
   const std::string page = m_home.Write(
-      "page.html", "<title>Untrusted</title><script>document.title = 'scripted'</script>");
+      "page.html",
+      "<title>Untrusted</title><script>document.title = 'scripted'</script>"
+      "<iframe src='chrome://lyn/content/start.html'></iframe>"
+      "<img src='missing.png' onerror=\"setTimeout(() => document.title = 'scripted', 200)\">");
   EXPECT_EQ(Run({"-remote", "openURL(file://" + page + ")"}).status, 0);
   EXPECT_NE(WaitForTitle("Untrusted"), None);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(FindTitled(m_pDisplay, "scripted"), None);
 
   // zt: addresses answer with our page, in the user-interface locale chosen.
@@ -248,10 +258,14 @@ TEST_F(LynTest, ProfileManagerDialog) {
     auto lyn = Start({"-ProfileManager"});
     const Window dialog = WaitForTitle("lyn - Choose User Profile");
     ASSERT_NE(dialog, None);
+    // A window just shown takes keys only once GTK has handled its mapping.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const std::string id = std::to_string(dialog);
     std::vector<std::vector<std::string>> commands = {{"windowfocus", "--sync", id}};
-    if (c.typed) commands.push_back({"type", "--window", id, c.typed});
-    commands.push_back({"key", "--window", id, c.key});
+    // Keys go through XTEST to the focused dialog: one sent to the window itself would meet
+    // it destroyed between press and release.
+    if (c.typed) commands.push_back({"type", c.typed});
+    commands.push_back({"key", c.key});
     for (const auto& command : commands) {
       ztChildProcess xdotool("/usr/bin/xdotool", command, Env(), m_logs.path());
       EXPECT_EQ(xdotool.Wait(), 0) << xdotool.Errors();
@@ -260,6 +274,7 @@ TEST_F(LynTest, ProfileManagerDialog) {
       EXPECT_NE(WaitForTitle(c.title), None);
       EXPECT_EQ(Run({"-remote", "ping()", "-p", "reading"}).status, 0);
     } else {
+      EXPECT_TRUE(WaitUntil([&] { return !lyn->Running(); }, 10));
       EXPECT_EQ(lyn->Wait(), 0);
     }
   }

@@ -9,18 +9,21 @@ namespace {
 constexpr int kDefaultWidth = 800;
 constexpr int kDefaultHeight = 600;
 
+// Blank pages belong to no one: either view may show them, in place.
+bool Neutral(const std::string& url) {
+  return url.compare(0, 6, "about:") == 0;
+}
+
 }  // namespace
 
 ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& features,
                                  Listener listener)
-    : m_pWindow(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
-      m_pView(WEBKIT_WEB_VIEW(
-          g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context->context(), nullptr))),
+    : m_pContext(context),
+      m_pWindow(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
+      m_pTrusted(MakeView(true)),
       m_listener(std::move(listener)),
       m_gateway(std::make_unique<ztScriptGateway>()) {
-  // The view outlives its window's destruction until this object goes.
-  g_object_ref_sink(m_pView);
-  WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(m_pView);
+  WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(m_pTrusted);
   webkit_user_content_manager_register_script_message_handler_with_reply(scripts, "zt", nullptr);
   g_signal_connect(scripts, "script-message-with-reply-received::zt", G_CALLBACK(&OnScriptMessage),
                    this);
@@ -28,32 +31,56 @@ ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& 
                               features.width ? features.width : kDefaultWidth,
                               features.height ? features.height : kDefaultHeight);
   gtk_window_set_title(GTK_WINDOW(m_pWindow), "lyn");
-  TrustFor(std::string());
-  gtk_container_add(GTK_CONTAINER(m_pWindow), GTK_WIDGET(m_pView));
-  g_signal_connect(m_pView, "decide-policy", G_CALLBACK(&OnDecidePolicy), this);
-  g_signal_connect(m_pView, "notify::title", G_CALLBACK(&OnTitle), this);
   g_signal_connect(m_pWindow, "map-event", G_CALLBACK(&OnMapped), this);
   g_signal_connect(m_pWindow, "destroy", G_CALLBACK(&OnDestroyed), this);
 }
 
 ztBrowserWindow::~ztBrowserWindow() {
-  g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(m_pView), this);
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(m_pTrusted), this);
   if (m_pWindow) {
     g_signal_handlers_disconnect_by_data(m_pWindow, this);
     gtk_widget_destroy(m_pWindow);
   }
-  g_signal_handlers_disconnect_by_data(m_pView, this);
-  g_object_unref(m_pView);
+  for (WebKitWebView* view : {m_pTrusted, m_pUntrusted}) {
+    if (!view) continue;
+    g_signal_handlers_disconnect_by_data(view, this);
+    g_object_unref(view);
+  }
 }
 
-void ztBrowserWindow::TrustFor(const std::string& url) {
-  WebKitSettings* settings = webkit_web_view_get_settings(m_pView);
-  webkit_settings_set_enable_javascript(settings, ztWebContext::IsTrusted(url));
+WebKitWebView* ztBrowserWindow::MakeView(bool trusted) {
+  auto* view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", m_pContext->context(), nullptr));
+  // Held here: a view taken out of the window, or the window destroyed, leaves it alive.
+  g_object_ref_sink(view);
+  webkit_settings_set_enable_javascript(webkit_web_view_get_settings(view), trusted);
+  g_signal_connect(view, "decide-policy", G_CALLBACK(&OnDecidePolicy), this);
+  g_signal_connect(view, "notify::title", G_CALLBACK(&OnTitle), this);
+  return view;
+}
+
+void ztBrowserWindow::Present(WebKitWebView* view) {
+  if (view == m_pShown || !m_pWindow) return;
+  if (m_pShown) gtk_container_remove(GTK_CONTAINER(m_pWindow), GTK_WIDGET(m_pShown));
+  gtk_container_add(GTK_CONTAINER(m_pWindow), GTK_WIDGET(view));
+  gtk_widget_show(GTK_WIDGET(view));
+  m_pShown = view;
+  const char* title = webkit_web_view_get_title(view);
+  gtk_window_set_title(GTK_WINDOW(m_pWindow), title && *title ? title : "lyn");
 }
 
 void ztBrowserWindow::Load(const std::string& url) {
-  TrustFor(url);
-  webkit_web_view_load_uri(m_pView, url.c_str());
+  WebKitWebView* view = m_pShown ? m_pShown : m_pTrusted;
+  if (!Neutral(url)) {
+    if (ztWebContext::IsTrusted(url)) {
+      view = m_pTrusted;
+    } else {
+      if (!m_pUntrusted) m_pUntrusted = MakeView(false);
+      view = m_pUntrusted;
+    }
+  }
+  Present(view);
+  webkit_web_view_load_uri(view, url.c_str());
 }
 
 void ztBrowserWindow::Show() {
@@ -65,22 +92,39 @@ unsigned long ztBrowserWindow::NativeWindow() const {
   return window ? GDK_WINDOW_XID(window) : 0;
 }
 
-// Every navigation of the top frame, by link, script or redirect, passes here before the page
-// is requested: scripts are allowed or refused for the page about to load.
-gboolean ztBrowserWindow::OnDecidePolicy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
+// Every navigation, of a view's top frame or of a frame inside, passes here before its page is
+// requested. The view running scripts takes only our pages: another page goes to the other
+// view (in the whole window). The other view never takes one of ours.
+gboolean ztBrowserWindow::OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                          WebKitPolicyDecisionType type, gpointer self) {
-  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  auto* window = static_cast<ztBrowserWindow*>(self);
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-  WebKitURIRequest* request = webkit_navigation_action_get_request(action);
-  static_cast<ztBrowserWindow*>(self)->TrustFor(webkit_uri_request_get_uri(request));
-  return FALSE;
+  const char* requested = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string url = requested ? requested : "";
+  if (Neutral(url) && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+  const bool trusted = ztWebContext::IsTrusted(url);
+  if (view == window->m_pTrusted && trusted &&
+      type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    return FALSE;
+  }
+  if (view != window->m_pTrusted && !trusted &&
+      type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    return FALSE;
+  }
+  webkit_policy_decision_ignore(decision);
+  // A page of ours opening a work's page (or any in a new window) shows it in this window.
+  if (view == window->m_pTrusted && !trusted) window->Load(url);
+  return TRUE;
 }
 
-void ztBrowserWindow::OnTitle(GObject* /*view*/, GParamSpec* /*spec*/, gpointer self) {
+void ztBrowserWindow::OnTitle(GObject* view, GParamSpec* /*spec*/, gpointer self) {
   auto* window = static_cast<ztBrowserWindow*>(self);
-  const char* title = webkit_web_view_get_title(window->m_pView);
-  if (title && *title) gtk_window_set_title(GTK_WINDOW(window->m_pWindow), title);
+  const char* title = webkit_web_view_get_title(WEBKIT_WEB_VIEW(view));
+  if (window->m_pWindow && WEBKIT_WEB_VIEW(view) == window->m_pShown && title && *title) {
+    gtk_window_set_title(GTK_WINDOW(window->m_pWindow), title);
+  }
 }
 
 gboolean ztBrowserWindow::OnMapped(GtkWidget* /*widget*/, GdkEvent* /*event*/, gpointer self) {
@@ -100,12 +144,12 @@ void ztBrowserWindow::OnDestroyed(GtkWidget* /*widget*/, gpointer self) {
   if (destroyed) destroyed();
 }
 
-// The page that sent the message is the one the view shows: only the application's own may
-// call. Any other gets no answer (its promise resolves to undefined).
+// Only the view of our pages has the handler; the page it shows must still be one of ours.
+// Any other sender gets no answer (its promise resolves to undefined).
 gboolean ztBrowserWindow::OnScriptMessage(WebKitUserContentManager* /*manager*/, JSCValue* value,
                                           WebKitScriptMessageReply* reply, gpointer self) {
   auto* window = static_cast<ztBrowserWindow*>(self);
-  const char* uri = webkit_web_view_get_uri(window->m_pView);
+  const char* uri = webkit_web_view_get_uri(window->m_pTrusted);
   if (!uri || !ztWebContext::IsTrusted(uri) || !jsc_value_is_string(value)) return TRUE;
   gchar* request = jsc_value_to_string(value);
   const std::string answer = window->m_gateway->Call(request ? request : "");

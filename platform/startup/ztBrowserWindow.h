@@ -1,8 +1,13 @@
-// ztBrowserWindow: a top-level GTK window holding one web view. Its title is the page's title.
-// Scripts run only in the application's own pages: the view turns JavaScript off before any
-// other page is loaded, so a work's article can run none. The application's pages reach the
-// script gateway through window.webkit.messageHandlers.zt.postMessage(request), a JSON text,
-// whose promise gives the gateway's JSON answer; a message from any other page gets none.
+// ztBrowserWindow: a top-level GTK window showing pages, its title the page's title. It holds
+// two web views and shows one at a time: the application's own pages (chrome:) load in a view
+// that runs scripts and reaches the script gateway; every other page (works' articles, files,
+// the web) loads in a view with JavaScript off and no way to the gateway. Neither view keeps
+// a page of the other kind: a navigation to one moves to the other view, or is refused when
+// a page not ours asks for one of ours.
+//
+// The application's pages call the gateway with
+// window.webkit.messageHandlers.zt.postMessage(request), a JSON text; the promise gives the
+// gateway's JSON answer.
 #ifndef PLATFORM_STARTUP_ZTBROWSERWINDOW_H_
 #define PLATFORM_STARTUP_ZTBROWSERWINDOW_H_
 
@@ -37,6 +42,10 @@ class ztBrowserWindow {
   unsigned long NativeWindow() const;
 
  private:
+  // A new view (one reference held here), running scripts or not.
+  WebKitWebView* MakeView(bool trusted);
+  // Puts view in the window in place of the one shown.
+  void Present(WebKitWebView* view);
   static gboolean OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self);
   static void OnTitle(GObject* view, GParamSpec* spec, gpointer self);
@@ -44,11 +53,12 @@ class ztBrowserWindow {
   static void OnDestroyed(GtkWidget* widget, gpointer self);
   static gboolean OnScriptMessage(WebKitUserContentManager* manager, JSCValue* value,
                                   WebKitScriptMessageReply* reply, gpointer self);
-  // Lets scripts run for the page of url, or not.
-  void TrustFor(const std::string& url);
 
+  ztWebContext* m_pContext;
   GtkWidget* m_pWindow;
-  WebKitWebView* m_pView;
+  WebKitWebView* m_pTrusted;
+  WebKitWebView* m_pUntrusted = nullptr;  // made on first use
+  WebKitWebView* m_pShown = nullptr;
   Listener m_listener;
   // The objects this window's pages hold go with the window.
   std::unique_ptr<ztScriptGateway> m_gateway;
