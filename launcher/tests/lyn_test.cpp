@@ -338,14 +338,16 @@ class MapWatcher {
 };
 
 TEST_F(LynTest, SplashCentredAndGoneWhenTheFirstWindowMaps) {
+  // Each image is added to MOZILLA_FIVE_HOME beside the ones before: XPM comes first.
   struct Case {
-    const char* image;  // written to MOZILLA_FIVE_HOME, or null for the built-in one
+    const char* image;  // null for the built-in one
     int width, height;
-  } cases[] = {{nullptr, 390, 261}, {"splash.png", 200, 100}};
+  } cases[] = {{nullptr, 390, 261}, {"splash.png", 200, 100}, {"splash.xpm", 120, 80}};
   for (const Case& c : cases) {
     if (c.image) {
+      const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
       ztChildProcess convert("/usr/bin/convert",
-                             {"-size", "200x100", "xc:#336699", m_home.File(c.image)}, Env(),
+                             {"-size", size, "xc:#336699", m_home.File(c.image)}, Env(),
                              m_logs.path());
       ASSERT_EQ(convert.Wait(), 0);
     }
