@@ -127,7 +127,7 @@ int ztLauncher::SendRemote() {
   ztRemoteClient::Target target;
   target.program = m_options.remoteProgram;
   target.user = m_options.remoteUser;
-  target.profile = m_options.remoteProfile;
+  target.profile = m_options.profile;
   const ztRemoteClient::Result result =
       ztRemoteClient::Send(nullptr, m_options.remoteCommand, target);
   std::fprintf(result.status == 0 ? stdout : stderr, "%s\n", result.output.c_str());
@@ -199,7 +199,7 @@ int ztLauncher::HandleProfile() {
                  created.c_str());
     return -1;
   }
-  const std::string named = m_options.remoteProfile;
+  const std::string named = m_options.profile;
   if (!named.empty() && NS_FAILED(profiles->SelectProfile(named.c_str()))) {
     std::fprintf(stderr, "%s: no profile '%s'\n", m_sProgram.c_str(), named.c_str());
     return -1;

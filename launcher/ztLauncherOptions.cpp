@@ -34,7 +34,7 @@ bool ztLauncherOptions::Parse(const std::vector<std::string>& args) {
   remote = list.Has("remote");
   if (remote) remoteCommand = *list.Value("remote");
   // "-p" alone (the profile manager) names no profile.
-  if (list.Has("p") && !list.Bare("p")) remoteProfile = *list.Value("p");
+  if (list.Has("p") && !list.Bare("p")) profile = *list.Value("p");
   if (const std::string* program = list.Value("a")) remoteProgram = *program;
   if (const std::string* user = list.Value("u")) remoteUser = *user;
   if (const std::string* value = list.Value("width")) width = *value;

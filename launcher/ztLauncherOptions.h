@@ -24,7 +24,7 @@ struct ztLauncherOptions {
   bool silent = false;
   bool remote = false;
   std::string remoteCommand;
-  std::string remoteProfile;          // -p; empty: any
+  std::string profile;  // -p <profile>: the profile to run, or the one -remote targets
   std::string remoteProgram = "lyn";  // -a
   std::string remoteUser;             // -u; empty: ztRemoteUser()
   std::string width, height;          // as given

@@ -94,7 +94,8 @@ unsigned long ztBrowserWindow::NativeWindow() const {
 
 // Every navigation, of a view's top frame or of a frame inside, passes here before its page is
 // requested. The view running scripts takes only our pages: another page goes to the other
-// view (in the whole window). The other view never takes one of ours.
+// view, in the whole window (also one that a page of ours asked for in a frame). The other
+// view never takes one of ours.
 gboolean ztBrowserWindow::OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                          WebKitPolicyDecisionType type, gpointer self) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
@@ -103,19 +104,12 @@ gboolean ztBrowserWindow::OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecisi
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* requested = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const std::string url = requested ? requested : "";
-  if (Neutral(url) && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
   const bool trusted = ztWebContext::IsTrusted(url);
-  if (view == window->m_pTrusted && trusted &&
-      type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-    return FALSE;
-  }
-  if (view != window->m_pTrusted && !trusted &&
-      type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-    return FALSE;
-  }
+  const bool fits = Neutral(url) || trusted == (view == window->m_pTrusted);
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && fits) return FALSE;
   webkit_policy_decision_ignore(decision);
-  // A page of ours opening a work's page (or any in a new window) shows it in this window.
-  if (view == window->m_pTrusted && !trusted) window->Load(url);
+  // Pages open in this window, never in a new one; a page not ours never opens one of ours.
+  if (!trusted || view == window->m_pTrusted) window->Load(url);
   return TRUE;
 }
 
