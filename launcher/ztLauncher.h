@@ -26,6 +26,7 @@ class ztLauncher {
   void PrintUsage(FILE* out) const;
   int StartPlatform();
   int SendRemote();
+  void SavePreferences();
   // Negative on failure, 0 to go on, 1 when the user's request is done (a profile created,
   // the profile manager cancelled).
   int RunApplication(int argc, char** argv);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -221,6 +222,26 @@ TEST_F(LynTest, RemoteControlOfARunningInstance) {
   EXPECT_EQ(import.Wait(), 0);
   EXPECT_FALSE(ztReadFile(shot).empty());
   EXPECT_TRUE(lyn->Running());
+}
+
+TEST_F(LynTest, UserInterfaceFollowsTheSystemLocaleWhenThePreferenceSaysSo) {
+  // The preference is read from the profile chosen on the command line.
+  struct Case {
+    const char* prefs;  // the profile's prefs.json, or null for none
+    const char* title;  // of the page shown for a zt: address
+  } cases[] = {{"{\"intl.locale.matchOS\": true}", "Pas encore disponible"},
+               {"{\"intl.locale.matchOS\": false}", "Not available yet"},
+               {nullptr, "Not available yet"}};
+  ASSERT_EQ(Run({"-CreateProfile", "local"}).status, 0);
+  for (const Case& c : cases) {
+    const std::string file = m_data.path() + "/ztreader/profiles/local/prefs.json";
+    std::remove(file.c_str());
+    if (c.prefs) m_data.Write("ztreader/profiles/local/prefs.json", c.prefs);
+    auto lyn = Start({"-P", "local", "zt://work/article"}, {"LC_ALL=fr_FR.UTF-8"});
+    EXPECT_NE(WaitForTitle(c.title), None) << (c.prefs ? c.prefs : "no preferences");
+    lyn.reset();
+    WaitUntil([&] { return FindTitled(m_pDisplay, c.title) == None; });
+  }
 }
 
 // Asks a window to close, as a window manager does when the user closes it.
