@@ -5,6 +5,7 @@
 #ifndef LAUNCHER_ZTLAUNCHER_H_
 #define LAUNCHER_ZTLAUNCHER_H_
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
