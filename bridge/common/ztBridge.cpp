@@ -39,12 +39,17 @@ ztUTF8Text::ztUTF8Text(const PRUnichar* text) {
   NS_UTF16ToCString(nsString(text), NS_CSTRING_ENCODING_UTF8, m_text);
 }
 
-nsresult ztReturnUTF16(char* engineText, PRUnichar** result) {
+nsresult ztCopyUTF16(const char* text, PRUnichar** result) {
   nsString wide;
-  nsresult rv =
-      NS_CStringToUTF16(nsCString(engineText ? engineText : ""), NS_CSTRING_ENCODING_UTF8, wide);
-  PR_Free(engineText);
+  const nsresult rv =
+      NS_CStringToUTF16(nsCString(text ? text : ""), NS_CSTRING_ENCODING_UTF8, wide);
   if (NS_FAILED(rv)) return rv;
   *result = NS_StringCloneData(wide);
   return *result ? NS_OK : NS_ERROR_OUT_OF_MEMORY;
+}
+
+nsresult ztReturnUTF16(char* engineText, PRUnichar** result) {
+  const nsresult rv = ztCopyUTF16(engineText, result);
+  PR_Free(engineText);
+  return rv;
 }

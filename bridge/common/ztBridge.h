@@ -47,6 +47,9 @@ class ztUTF8Text {
   nsCString m_text;
 };
 
+// A new UTF-16 copy (from NS_Alloc) of a UTF-8 text (null reads as empty) in *result.
+nsresult ztCopyUTF16(const char* text, PRUnichar** result);
+
 // Converts the engine's UTF-8 text to a new UTF-16 copy in *result (from NS_Alloc) and frees
 // the engine's text.
 nsresult ztReturnUTF16(char* engineText, PRUnichar** result);
