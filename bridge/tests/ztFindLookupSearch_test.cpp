@@ -158,7 +158,7 @@ TEST_F(FindLookupSearchTest, WildCardAndRegularExpressionWordsAsTheEngine) {
     const char* pattern;
   };
   const Case cases[] = {
-      {false, "cr*"}, {false, "?af?"}, {false, "*e"}, {true, "^cr.*e$"}, {true, "caf"}};
+      {false, "cr*"}, {false, "?af?"}, {false, "*e"}, {true, "^cr.*e$"}, {true, "caf.*"}};
   ztIStringSimplifier* engineSimplifier = m_pEngine->m_pSimplifier;
   for (const Case& c : cases) {
     ZTCursor* expected = nullptr;
