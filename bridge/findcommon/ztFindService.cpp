@@ -32,8 +32,9 @@ int CreateRecordSet(const char* args, ZTIRecordSet** recordSet) {
   envir->Lock();
   ZTRefCount* made = nullptr;
   rc = factory->CreateInstance(url, &made);
-  if (rc == 0 &&
-      made->QueryZTInterface(ZTIRecordSet::GetZTIID(), reinterpret_cast<void**>(recordSet))) {
+  // A module's create function that reports success without an object made nothing.
+  if (rc == 0 && (!made || made->QueryZTInterface(ZTIRecordSet::GetZTIID(),
+                                                  reinterpret_cast<void**>(recordSet)))) {
     rc = 10;
   }
   ztRelease(made);
