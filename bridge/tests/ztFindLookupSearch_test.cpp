@@ -44,40 +44,14 @@
 
 namespace {
 
-const std::string kWork = ZT_BINARY_DIR "/samples/cuisine";
-const char kSimplifier[] = "unicode:uni_case,uni_comp";
-
-// The engine's own objects over the same work.
-class Engine {
- public:
-  Engine() {
-    ZTFactory* factory = nullptr;
-    ZTRefCount* made = nullptr;
-    EXPECT_EQ(ZTFactory::GetFactory(&factory), 0);
-    EXPECT_EQ(factory->CreateInstance((std::string("simplifier:") + kSimplifier).c_str(), &made),
-              0);
-    made->QueryZTInterface(ztIStringSimplifier::GetZTIID(),
-                           reinterpret_cast<void**>(&m_pSimplifier));
-    made->Release();
-    EXPECT_EQ(m_words.SetFileName((kWork + "/headwords/wordlist.cfg").c_str(), nullptr), 0);
-    EXPECT_EQ(m_regExpWords.SetFileName((kWork + "/headwords/wordlist.cfg").c_str(), nullptr), 0);
-    EXPECT_EQ(m_index.SetFileName((kWork + "/index/index.cfg").c_str(), nullptr), 0);
-    EXPECT_EQ(m_files.SetFileName((kWork + "/articles/fs.cfg").c_str(), nullptr), 0);
-  }
-  ~Engine() { ztRelease(m_pSimplifier); }
-
-  ztIStringSimplifier* m_pSimplifier = nullptr;
-  ZTWildCardWordList m_words;
-  ZTRegExpWordList m_regExpWords;
-  ZTIndex m_index;
-  ZTFileSystem m_files;
-};
+const std::string kWork = ztSampleEngine::kWork;
+const char* const kSimplifier = ztSampleEngine::kSimplifier;
 
 class FindLookupSearchTest : public ztBridgeTest {
  protected:
   void SetUp() override {
     ztBridgeTest::SetUp();
-    m_pEngine = std::make_unique<Engine>();
+    m_pEngine = std::make_unique<ztSampleEngine>();
     // As the work's description says: its index tables are presorted.
     nsCOMPtr<ztIXFactory> factory;
     ASSERT_EQ(
@@ -120,7 +94,7 @@ class FindLookupSearchTest : public ztBridgeTest {
   nsCOMPtr<ztIXWildCardWordList> m_words;
   nsCOMPtr<ztIXIndex> m_index;
   nsCOMPtr<ztIXFileSystem> m_files;
-  std::unique_ptr<Engine> m_pEngine;  // made once the engine's modules can be found
+  std::unique_ptr<ztSampleEngine> m_pEngine;  // made once the engine's modules can be found
 };
 
 TEST_F(FindLookupSearchTest, WordListLooksUpInEveryModeAsTheEngine) {

@@ -6,6 +6,8 @@
 
 #include "bridge/common/ztBridgeContracts.h"
 #include "core/ZTBinary.h"
+#include "core/ZTFactory.h"
+#include "core/ztIStringSimplifier.h"
 #include "find/ZTCursor.h"
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/nsXPCOM.h"
@@ -62,4 +64,25 @@ nsCOMPtr<ztIXBinary> Terminated(ztIXBinary* buffer) {
   nsCOMPtr<ztIXBinary> out;
   EXPECT_EQ(WrapZTObject(terminated, NS_GET_IID(ztIXBinary), getter_VoidRefs(out)), NS_OK);
   return out;
+}
+
+ztSampleEngine::ztSampleEngine() {
+  const std::string work = kWork;
+  ZTFactory* factory = nullptr;
+  ZTRefCount* made = nullptr;
+  EXPECT_EQ(ZTFactory::GetFactory(&factory), 0);
+  EXPECT_EQ(factory->CreateInstance((std::string("simplifier:") + kSimplifier).c_str(), &made), 0);
+  if (made) {
+    made->QueryZTInterface(ztIStringSimplifier::GetZTIID(),
+                           reinterpret_cast<void**>(&m_pSimplifier));
+    made->Release();
+  }
+  EXPECT_EQ(m_words.SetFileName((work + "/headwords/wordlist.cfg").c_str(), nullptr), 0);
+  EXPECT_EQ(m_regExpWords.SetFileName((work + "/headwords/wordlist.cfg").c_str(), nullptr), 0);
+  EXPECT_EQ(m_index.SetFileName((work + "/index/index.cfg").c_str(), nullptr), 0);
+  EXPECT_EQ(m_files.SetFileName((work + "/articles/fs.cfg").c_str(), nullptr), 0);
+}
+
+ztSampleEngine::~ztSampleEngine() {
+  ztRelease(m_pSimplifier);
 }

@@ -11,8 +11,34 @@
 #include "platform/xpcom/nsCOMPtr.h"
 #include "platform/xpcom/ztUTF16.h"
 
+#include "frontends/fs/ZTFileSystem.h"
+#include "frontends/index/ZTIndex.h"
+#include "frontends/wordlist/ZTRegExpWordList.h"
+#include "frontends/wordlist/ZTWildCardWordList.h"
+
 class ZTBinary;
 class ZTCursor;
+class ztIStringSimplifier;
+
+// The engine's own objects over the sample work, the oracle of the components' answers; made
+// once the engine's modules can be found (after the platform started).
+class ztSampleEngine {
+ public:
+  static constexpr const char* kWork = ZT_BINARY_DIR "/samples/cuisine";
+  // The simplifier of the work's word list, as the core service names it.
+  static constexpr const char* kSimplifier = "unicode:uni_case,uni_comp";
+
+  ztSampleEngine();
+  ~ztSampleEngine();
+  ztSampleEngine(const ztSampleEngine&) = delete;
+  ztSampleEngine& operator=(const ztSampleEngine&) = delete;
+
+  ztIStringSimplifier* m_pSimplifier = nullptr;
+  ZTWildCardWordList m_words;
+  ZTRegExpWordList m_regExpWords;
+  ZTIndex m_index;
+  ZTFileSystem m_files;
+};
 
 ztUTF16String Wide(const char* utf8);
 std::string Narrow(const PRUnichar* utf16);
