@@ -119,14 +119,17 @@ class ztArgument<ztRequiredText, const char*> {
 template <>
 class ztArgument<const PRUnichar*, const char*> {
  public:
-  explicit ztArgument(const PRUnichar* text);
+  explicit ztArgument(const PRUnichar* text) : m_text(text ? text : kEmpty) {
+    m_status = text ? m_text.Status() : NS_ERROR_INVALID_ARG;
+  }
   nsresult Status() const { return m_status; }
   const char* Get() const { return m_text.get(); }
   void Finish(nsresult&) {}
 
  private:
+  static constexpr PRUnichar kEmpty[1] = {0};
+  ztUTF8Text m_text;
   nsresult m_status;
-  nsCString m_text;
 };
 
 // A text the engine keeps comes back as a new UTF-16 copy.

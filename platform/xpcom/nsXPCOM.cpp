@@ -1,6 +1,7 @@
 #include "platform/xpcom/nsXPCOM.h"
 
 #include <prenv.h>
+#include <prio.h>
 
 #include <new>
 #include <sstream>
@@ -68,7 +69,11 @@ nsresult NS_InitXPCOM2(nsIServiceManager** result, nsIFile* binDirectory) {
   }
   g_pManager = manager;
   const std::string program = ProgramDirectory(manager);
-  if (!program.empty()) manager->LoadDirectory(program + "/components");
+  // The program's own directory of components is optional.
+  const std::string own = program + "/components";
+  if (!program.empty() && PR_Access(own.c_str(), PR_ACCESS_EXISTS) == PR_SUCCESS) {
+    manager->LoadDirectory(own);
+  }
   const char* path = PR_GetEnv("ZT_XPCOM_COMPONENT_PATH");
   std::istringstream dirs(path ? path : "");
   for (std::string dir; std::getline(dirs, dir, ':');) {

@@ -42,7 +42,7 @@ bool IsPointerKind(ztParamKind kind) {
 
 ztCallFrame::ztCallFrame(const ztMethodInfo& method, ztHandleTable* handles)
     : m_method(method), m_pHandles(handles), m_args(method.paramCount) {
-  std::memset(m_args.data(), 0, m_args.size() * sizeof(ztVariant));
+  if (!m_args.empty()) std::memset(m_args.data(), 0, m_args.size() * sizeof(ztVariant));
   for (PRUint32 i = 0; i < m_method.paramCount; ++i) {
     if (m_method.params[i].out) PrepareOut(i);
   }

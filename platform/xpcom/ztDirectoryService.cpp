@@ -37,11 +37,11 @@ nsIFile* ztDirectoryService::MakeDefault(const std::string& key) {
   if (key == NS_XPCOM_CURRENT_PROCESS_DIR) path = ProgramDirectory();
   if (key == NS_APP_USER_PROFILE_50_DIR) path = DefaultProfileDirectory();
   if (path.empty()) return nullptr;
-  nsILocalFile* file = ztLocalFile::FromPath(path);
+  nsCOMPtr<nsILocalFile> file = ztLocalFile::FromPath(path);
   if (file && key == NS_APP_USER_PROFILE_50_DIR) {
     file->Create(ztLocalFile::DIRECTORY_TYPE, 0700);
   }
-  return file;
+  return file.forget();
 }
 
 nsresult ztDirectoryService::Get(const char* prop, const nsIID& iid, void** result) {

@@ -1,5 +1,7 @@
 #include "platform/xpcom/ztInterfaceInfo.h"
 
+#include "platform/xpcom/nsISupports.h"
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -13,19 +15,16 @@ std::map<std::string, const ztInterfaceInfo*>& Registry() {
   return *registry;
 }
 
+// The root interface has no table of its own: scripts name it, but call no method of it.
+const ztInterfaceInfo kSupportsInfo = {"nsISupports", nsISupports::kIID, nullptr, nullptr, 0};
+const ztInterfaceRegistration kSupportsRegistration(&kSupportsInfo);
+
 }  // namespace
 
 const ztInterfaceInfo* ztInterfaceInfo::Find(const char* name) {
   if (!name) return nullptr;
   auto it = Registry().find(name);
   return it == Registry().end() ? nullptr : it->second;
-}
-
-const ztInterfaceInfo* ztInterfaceInfo::Find(const nsIID& iid) {
-  for (const auto& entry : Registry()) {
-    if (entry.second->iid.Equals(iid)) return entry.second;
-  }
-  return nullptr;
 }
 
 const ztMethodInfo* ztInterfaceInfo::FindMethod(const char* name,

@@ -46,14 +46,9 @@ nsresult StatusOf(const std::error_code& error) {
 
 }  // namespace
 
-nsILocalFile* ztLocalFile::FromPath(const std::string& path) {
-  auto* file = new (std::nothrow) ztLocalFile();
-  if (!file) return nullptr;
-  file->AddRef();
-  if (NS_FAILED(file->InitWithNativePath(nsCString(path.c_str())))) {
-    file->Release();
-    return nullptr;
-  }
+nsCOMPtr<nsILocalFile> ztLocalFile::FromPath(const std::string& path) {
+  nsCOMPtr<nsILocalFile> file = new (std::nothrow) ztLocalFile();
+  if (file && NS_FAILED(file->InitWithNativePath(nsCString(path.c_str())))) file = nullptr;
   return file;
 }
 
@@ -182,7 +177,7 @@ nsresult ztLocalFile::Clone(nsIFile** clone) {
   *clone = nullptr;
   nsresult rv = Ready();
   if (NS_FAILED(rv)) return rv;
-  *clone = FromPath(m_path);
+  *clone = FromPath(m_path).forget();
   return *clone ? NS_OK : NS_ERROR_OUT_OF_MEMORY;
 }
 
@@ -192,7 +187,7 @@ nsresult ztLocalFile::GetParent(nsIFile** parent) {
   nsresult rv = Ready();
   if (NS_FAILED(rv) || m_path == "/") return rv;
   const size_t slash = m_path.rfind('/');
-  *parent = FromPath(slash == 0 ? "/" : m_path.substr(0, slash));
+  *parent = FromPath(slash == 0 ? "/" : m_path.substr(0, slash)).forget();
   return *parent ? NS_OK : NS_ERROR_OUT_OF_MEMORY;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/xpcom/nsCOMPtr.h"
 #include "platform/xpcom/nsILocalFile.h"
 #include "platform/xpcom/ztSupports.h"
 
@@ -15,9 +16,8 @@ class NS_COM ztLocalFile final : public ztSupports<nsILocalFile> {
   NS_DECL_NSIFILE
   NS_DECL_NSILOCALFILE
 
-  // A new file for path with one reference, or null when path is not absolute or memory runs
-  // out.
-  static nsILocalFile* FromPath(const std::string& path);
+  // A new file for path, or null when path is not absolute or memory runs out.
+  static nsCOMPtr<nsILocalFile> FromPath(const std::string& path);
 
   enum : PRUint32 { NORMAL_FILE_TYPE = 0, DIRECTORY_TYPE = 1 };
 

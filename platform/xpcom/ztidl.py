@@ -123,6 +123,9 @@ class Parser:
             elif word == "interface":
                 self.take()
                 name = self.name()
+                if self.peek() != ";":
+                    self.fail("expected import, native or an interface, found interface %s "
+                              "without its uuid" % name)
                 self.take(";")
                 if name in self.interfaces:
                     self.fail("interface %s is declared twice" % name)

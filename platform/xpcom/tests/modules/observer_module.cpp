@@ -1,7 +1,7 @@
 // A component library for the platform's tests: "@test/observer;1" makes observers that
 // count what they are told; "@test/recording-service;1" is a service that appends
 // "observed <topic>" and, when destroyed, "released" to the file named by
-// ZT_TEST_RECORD_FILE.
+// ZT_TEST_RECORD_FILE; "@test/types;1" makes ztTestTypes.
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -11,6 +11,7 @@
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/nsModuleInfo.h"
 #include "platform/xpcom/nsXPCOM.h"
+#include "platform/xpcom/tests/modules/types_component.h"
 #include "platform/xpcom/ztPlatformContracts.h"
 #include "platform/xpcom/ztSupports.h"
 
@@ -77,33 +78,23 @@ nsresult CounterInterfaces(PRUint32* count, nsIID*** array) {
 
 nsIClassInfo* g_counterInfo = nullptr;
 
+// A row of the test classes, whose class IDs differ in their last byte.
+#define TEST_ROW(description, last, contract, constructor, interfaces, info)                     \
+  {                                                                                              \
+    description, {0x1d9a4c3e, 0x2b7f, 0x4e10, {0x9a, 0x55, 0x31, 0x0c, 0x8e, 0x6d, 0x72, last}}, \
+        contract, constructor, nullptr, nullptr, nullptr, interfaces, nullptr, info, 0           \
+  }
+
 const nsModuleComponentInfo kComponents[] = {
-    {"Counter",
-     {0x1d9a4c3e, 0x2b7f, 0x4e10, {0x9a, 0x55, 0x31, 0x0c, 0x8e, 0x6d, 0x72, 0x01}},
-     "@test/observer;1",
-     &Construct<Counter>,
-     nullptr,
-     nullptr,
-     nullptr,
-     &CounterInterfaces,
-     nullptr,
-     &g_counterInfo,
-     0},
-    {"Recording service",
-     {0x1d9a4c3e, 0x2b7f, 0x4e10, {0x9a, 0x55, 0x31, 0x0c, 0x8e, 0x6d, 0x72, 0x02}},
-     "@test/recording-service;1",
-     &ConstructService,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     nullptr,
-     0},
+    TEST_ROW("Counter", 0x01, "@test/observer;1", &Construct<Counter>, &CounterInterfaces,
+             &g_counterInfo),
+    TEST_ROW("Recording service", 0x02, "@test/recording-service;1", &ConstructService, nullptr,
+             nullptr),
+    TEST_ROW("Types", 0x03, "@test/types;1", &ztGenericConstructor<ztTestTypes>, nullptr, nullptr),
 };
 
 const nsModuleInfo kModule = {
-    NS_MODULEINFO_VERSION, "observerTestModule", kComponents, 2, nullptr, nullptr};
+    NS_MODULEINFO_VERSION, "observerTestModule", kComponents, 3, nullptr, nullptr};
 
 }  // namespace
 
