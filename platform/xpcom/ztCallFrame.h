@@ -4,7 +4,7 @@
 #ifndef PLATFORM_XPCOM_ZTCALLFRAME_H_
 #define PLATFORM_XPCOM_ZTCALLFRAME_H_
 
-#include <deque>
+#include <list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -39,6 +39,10 @@ class ztCallFrame {
   bool IsSize(PRUint32 i) const;
   nsresult SetIn(PRUint32 i, const nlohmann::json& value, std::string* error);
   nsresult SetArray(PRUint32 i, const nlohmann::json& value, std::string* error);
+  // A text into the string, wide string or container parameter i; false for another value.
+  bool SetText(PRUint32 i, const nlohmann::json& value);
+  // The handle of value, as the interface of parameter i (null stays null).
+  nsresult SetInterface(PRUint32 i, const nlohmann::json& value, std::string* error);
   // Reads the IID named by an interface name or the text of an identifier.
   nsresult SetIID(const nlohmann::json& value, const nsIID** iid, std::string* error);
   // Prepares the containers of out strings.
@@ -50,11 +54,11 @@ class ztCallFrame {
   const ztMethodInfo& m_method;
   ztHandleTable* m_pHandles;
   std::vector<ztVariant> m_args;
-  std::deque<std::string> m_narrow;
-  std::deque<ztUTF16String> m_wide;
-  std::deque<nsID> m_iids;
-  std::deque<std::vector<PRUint32>> m_words;
-  std::deque<std::vector<const void*>> m_pointers;
+  std::list<std::string> m_narrow;
+  std::list<ztUTF16String> m_wide;
+  std::list<nsID> m_iids;
+  std::list<std::vector<PRUint32>> m_words;
+  std::list<std::vector<const void*>> m_pointers;
   std::vector<std::unique_ptr<nsString>> m_strings;
   std::vector<std::unique_ptr<nsCString>> m_cstrings;
   std::vector<nsCOMPtr<nsISupports>> m_interfaces;
