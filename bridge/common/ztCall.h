@@ -246,6 +246,16 @@ struct ztEngineCall : ztMethodParameters<F> {};
 template <class F>
 struct ztEngineCall<F, false> : ztFunctionParameters<decltype(&F::operator())> {};
 
+// The overload of an engine method that takes the parameters P, for Call.
+template <class... P, class C>
+constexpr auto ztOverload(int (C::*method)(P...)) {
+  return method;
+}
+template <class... P, class C>
+constexpr auto ztOverload(int (C::*method)(P...) const) {
+  return method;
+}
+
 template <class Object, class F, class... E>
 int ztInvokeEngine(Object* object, F f, E... arguments) {
   if constexpr (std::is_member_function_pointer_v<F>) {
