@@ -1,0 +1,14 @@
+#include "platform/audio/ztAudioDevice.h"
+
+#include <sys/stat.h>
+
+#include "platform/audio/ztOssAudioDevice.h"
+#include "platform/audio/ztSdlAudioDevice.h"
+
+std::unique_ptr<ztAudioDevice> ztAudioDevice::ForPath(const char* path) {
+  struct stat info;
+  if (path && stat(path, &info) == 0 && S_ISCHR(info.st_mode)) {
+    return std::make_unique<ztOssAudioDevice>();
+  }
+  return std::make_unique<ztSdlAudioDevice>();
+}
