@@ -17,6 +17,7 @@
 #include "platform/xpcom/ztScriptGateway.h"
 #include "services/common/ztServiceContracts.h"
 #include "services/mp3/ztIMp3.h"
+#include "testing/ztPlayedSound.h"
 
 namespace {
 
@@ -79,13 +80,8 @@ class Mp3Test : public ztBridgeTest {
     }
   }
 
-  // The device's file holds samples, then only the silence of its last blocks.
   void ExpectPlayed(const std::string& samples) {
-    const std::string played = ztReadFile(m_played);
-    ASSERT_GE(played.size(), samples.size());
-    EXPECT_TRUE(played.compare(0, samples.size(), samples) == 0) << "the samples differ";
-    EXPECT_EQ(played.find_first_not_of('\0', samples.size()), std::string::npos);
-    EXPECT_LT(played.size() - samples.size(), 32768u) << "too much silence after the sound";
+    EXPECT_TRUE(ztHoldsSound(ztReadFile(m_played), samples));
   }
 
   ztTempDir m_out;
