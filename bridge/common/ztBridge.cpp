@@ -36,7 +36,10 @@ nsresult WrapZTObject(ZTRefCount* object, const nsIID& iid, void** result) {
 }
 
 ztUTF8Text::ztUTF8Text(const PRUnichar* text) {
-  NS_UTF16ToCString(nsString(text), NS_CSTRING_ENCODING_UTF8, m_text);
+  nsStringContainer source;
+  NS_StringContainerInit2(source, text, PR_UINT32_MAX, NS_STRING_CONTAINER_INIT_DEPEND);
+  NS_UTF16ToCString(source, NS_CSTRING_ENCODING_UTF8, m_text);
+  NS_StringContainerFinish(source);
 }
 
 nsresult ztReturnUTF16(char* engineText, PRUnichar** result) {

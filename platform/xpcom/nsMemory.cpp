@@ -8,10 +8,6 @@ void* NS_Alloc(PRSize size) {
   return PR_Malloc(size ? size : 1);
 }
 
-void* NS_Realloc(void* ptr, PRSize size) {
-  return PR_Realloc(ptr, size ? size : 1);
-}
-
 void NS_Free(void* ptr) {
   PR_Free(ptr);
 }

@@ -9,13 +9,10 @@
 #include "platform/xpcom/nscore.h"
 
 NS_COM void* NS_Alloc(PRSize size);
-NS_COM void* NS_Realloc(void* ptr, PRSize size);
 NS_COM void NS_Free(void* ptr);
 
 class NS_COM nsMemory {
  public:
-  static void* Alloc(PRSize size) { return NS_Alloc(size); }
-  static void Free(void* ptr) { NS_Free(ptr); }
   // A new copy of size bytes of ptr, or null when memory runs out.
   static void* Clone(const void* ptr, PRSize size);
 };

@@ -34,6 +34,22 @@ bool ReadText(const json& value, std::string* out) {
   return out->find('\0') == std::string::npos;
 }
 
+// A truth value or a 32-bit integer of the script as the 32 bits of its variant.
+bool ReadWord(ztParamKind kind, const json& value, PRUint32* word) {
+  long long n = 0;
+  bool ok;
+  if (kind == ztParamKind::Bool) {
+    ok = value.is_boolean();
+    n = ok && value.get<bool>() ? PR_TRUE : PR_FALSE;
+  } else if (kind == ztParamKind::Int32) {
+    ok = ReadInteger(value, PR_INT32_MIN, PR_INT32_MAX, &n);
+  } else {
+    ok = ReadInteger(value, 0, PR_UINT32_MAX, &n);
+  }
+  *word = static_cast<PRUint32>(n);
+  return ok;
+}
+
 bool IsPointerKind(ztParamKind kind) {
   return kind == ztParamKind::String || kind == ztParamKind::IIDPtr;
 }
@@ -117,84 +133,93 @@ nsresult ztCallFrame::SetIID(const json& value, const nsIID** iid, std::string* 
 
 nsresult ztCallFrame::SetIn(PRUint32 i, const json& value, std::string* error) {
   const ztParamInfo& p = m_method.params[i];
-  ztVariant& v = m_args[i];
-  long long n = 0;
-  std::string text;
-  bool ok = true;
+  bool ok = false;
   switch (p.kind) {
     case ztParamKind::Bool:
-      ok = value.is_boolean();
-      if (ok) v.val.b = value.get<bool>() ? PR_TRUE : PR_FALSE;
-      break;
     case ztParamKind::Int32:
-      ok = ReadInteger(value, PR_INT32_MIN, PR_INT32_MAX, &n);
-      v.val.i32 = static_cast<PRInt32>(n);
+    case ztParamKind::Uint32: {
+      PRUint32 word = 0;
+      ok = ReadWord(p.kind, value, &word);
+      // Each kind goes into its own member of the variant.
+      if (p.kind == ztParamKind::Bool) m_args[i].val.b = static_cast<PRBool>(word);
+      if (p.kind == ztParamKind::Int32) m_args[i].val.i32 = static_cast<PRInt32>(word);
+      if (p.kind == ztParamKind::Uint32) m_args[i].val.u32 = word;
       break;
-    case ztParamKind::Uint32:
-      ok = ReadInteger(value, 0, PR_UINT32_MAX, &n);
-      v.val.u32 = static_cast<PRUint32>(n);
-      break;
+    }
     case ztParamKind::String:
     case ztParamKind::ACString:
-      ok = ReadText(value, &text);
-      if (!ok) break;
-      m_narrow.push_back(text);
-      if (p.kind == ztParamKind::String) {
-        v.val.str = &m_narrow.back()[0];
-      } else {
-        m_cstrings.push_back(std::make_unique<nsCString>(
-            m_narrow.back().data(), static_cast<PRUint32>(m_narrow.back().size())));
-        v.val.ptr = m_cstrings.back().get();
-      }
-      break;
     case ztParamKind::WString:
     case ztParamKind::AString:
-      ok = ReadText(value, &text);
-      if (!ok) break;
-      m_wide.emplace_back();
-      ztAppendUTF8AsUTF16(text.data(), text.size(), &m_wide.back());
-      if (p.kind == ztParamKind::WString) {
-        v.val.wstr = &m_wide.back()[0];
-      } else {
-        m_strings.push_back(std::make_unique<nsString>(
-            m_wide.back().data(), static_cast<PRUint32>(m_wide.back().size())));
-        v.val.ptr = m_strings.back().get();
-      }
+      ok = SetText(i, value);
       break;
     case ztParamKind::IIDRef:
     case ztParamKind::IIDPtr: {
       const nsIID* iid = nullptr;
       nsresult rv = SetIID(value, &iid, error);
-      if (NS_FAILED(rv)) return rv;
-      v.val.ptr = const_cast<nsIID*>(iid);
-      break;
+      m_args[i].val.ptr = const_cast<nsIID*>(iid);
+      return rv;
     }
-    case ztParamKind::Interface: {
-      if (value.is_null()) break;
-      ok = ReadInteger(value, 1, PR_UINT32_MAX, &n);
-      nsISupports* object = ok ? m_pHandles->Find(static_cast<PRUint32>(n)) : nullptr;
-      if (!object) {
-        *error = std::string("no object for argument ") + p.name;
-        return NS_ERROR_INVALID_ARG;
-      }
-      nsCOMPtr<nsISupports> held;
-      if (NS_FAILED(object->QueryInterface(*p.iid, getter_VoidRefs(held)))) {
-        *error = std::string("the object of argument ") + p.name + " lacks its interface";
-        return NS_ERROR_INVALID_ARG;
-      }
-      v.val.ptr = held.get();
-      m_interfaces.push_back(std::move(held));
-      break;
-    }
+    case ztParamKind::Interface:
+      return SetInterface(i, value, error);
     case ztParamKind::QIResult:
     case ztParamKind::Native:
-      ok = false;
       break;
   }
   if (!ok) {
     *error = std::string("wrong value for argument ") + p.name;
     return NS_ERROR_INVALID_ARG;
   }
+  return NS_OK;
+}
+
+bool ztCallFrame::SetText(PRUint32 i, const json& value) {
+  const ztParamKind kind = m_method.params[i].kind;
+  ztVariant& v = m_args[i];
+  std::string text;
+  if (!ReadText(value, &text)) return false;
+  if (kind == ztParamKind::String || kind == ztParamKind::ACString) {
+    m_narrow.push_back(text);
+    std::string& narrow = m_narrow.back();
+    if (kind == ztParamKind::String) {
+      v.val.str = &narrow[0];
+    } else {
+      m_cstrings.push_back(
+          std::make_unique<nsCString>(narrow.data(), static_cast<PRUint32>(narrow.size())));
+      v.val.ptr = m_cstrings.back().get();
+    }
+    return true;
+  }
+  m_wide.emplace_back();
+  ztUTF16String& wide = m_wide.back();
+  ztAppendUTF8AsUTF16(text.data(), text.size(), &wide);
+  if (kind == ztParamKind::WString) {
+    v.val.wstr = &wide[0];
+  } else {
+    m_strings.push_back(
+        std::make_unique<nsString>(wide.data(), static_cast<PRUint32>(wide.size())));
+    v.val.ptr = m_strings.back().get();
+  }
+  return true;
+}
+
+nsresult ztCallFrame::SetInterface(PRUint32 i, const json& value, std::string* error) {
+  const ztParamInfo& p = m_method.params[i];
+  if (value.is_null()) return NS_OK;
+  long long n = 0;
+  nsISupports* object = ReadInteger(value, 1, PR_UINT32_MAX, &n)
+                            ? m_pHandles->Find(static_cast<PRUint32>(n))
+                            : nullptr;
+  if (!object) {
+    *error = std::string("no object for argument ") + p.name;
+    return NS_ERROR_INVALID_ARG;
+  }
+  nsCOMPtr<nsISupports> held;
+  if (NS_FAILED(object->QueryInterface(*p.iid, getter_VoidRefs(held)))) {
+    *error = std::string("the object of argument ") + p.name + " lacks its interface";
+    return NS_ERROR_INVALID_ARG;
+  }
+  m_args[i].val.ptr = held.get();
+  m_interfaces.push_back(std::move(held));
   return NS_OK;
 }
 
@@ -228,16 +253,12 @@ nsresult ztCallFrame::SetArray(PRUint32 i, const json& value, std::string* error
   }
   m_words.emplace_back();
   for (const json& element : value) {
-    long long n = 0;
-    bool ok = p.kind == ztParamKind::Bool    ? element.is_boolean()
-              : p.kind == ztParamKind::Int32 ? ReadInteger(element, PR_INT32_MIN, PR_INT32_MAX, &n)
-                                             : ReadInteger(element, 0, PR_UINT32_MAX, &n);
-    if (!ok) {
+    PRUint32 word = 0;
+    if (!ReadWord(p.kind, element, &word)) {
       *error = std::string("wrong value in array ") + p.name;
       return NS_ERROR_INVALID_ARG;
     }
-    if (p.kind == ztParamKind::Bool) n = element.get<bool>() ? 1 : 0;
-    m_words.back().push_back(static_cast<PRUint32>(n));
+    m_words.back().push_back(word);
   }
   m_args[i].val.ptr = m_words.back().data();
   return NS_OK;

@@ -39,6 +39,10 @@ class ztCallFrame {
   bool IsSize(PRUint32 i) const;
   nsresult SetIn(PRUint32 i, const nlohmann::json& value, std::string* error);
   nsresult SetArray(PRUint32 i, const nlohmann::json& value, std::string* error);
+  // A text into the string, wide string or container parameter i; false for another value.
+  bool SetText(PRUint32 i, const nlohmann::json& value);
+  // The handle of value, as the interface of parameter i (null stays null).
+  nsresult SetInterface(PRUint32 i, const nlohmann::json& value, std::string* error);
   // Reads the IID named by an interface name or the text of an identifier.
   nsresult SetIID(const nlohmann::json& value, const nsIID** iid, std::string* error);
   // Prepares the containers of out strings.

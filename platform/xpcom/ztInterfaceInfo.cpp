@@ -27,13 +27,6 @@ const ztInterfaceInfo* ztInterfaceInfo::Find(const char* name) {
   return it == Registry().end() ? nullptr : it->second;
 }
 
-const ztInterfaceInfo* ztInterfaceInfo::Find(const nsIID& iid) {
-  for (const auto& entry : Registry()) {
-    if (entry.second->iid.Equals(iid)) return entry.second;
-  }
-  return nullptr;
-}
-
 const ztMethodInfo* ztInterfaceInfo::FindMethod(const char* name,
                                                 const ztInterfaceInfo** declaring) const {
   for (const ztInterfaceInfo* info = this; info; info = Find(info->base)) {

@@ -64,9 +64,8 @@ struct ztInterfaceInfo {
   const ztMethodInfo* methods;
   PRUint32 methodCount;
 
-  // The interface named name or with iid, or null.
+  // The interface named name, or null.
   NS_COM static const ztInterfaceInfo* Find(const char* name);
-  NS_COM static const ztInterfaceInfo* Find(const nsIID& iid);
   // The method called name of this interface or of a base; *declaring gets the interface that
   // declares it.
   NS_COM const ztMethodInfo* FindMethod(const char* name, const ztInterfaceInfo** declaring) const;

@@ -1,6 +1,7 @@
 #include "platform/xpcom/ztPrefService.h"
 
 #include <plstr.h>
+#include <prio.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,6 +21,8 @@
 namespace {
 
 const char kFileName[] = "prefs.json";
+// A preferences file is small; anything larger (or not a plain file) is not one.
+const PRInt64 kMaxFileSize = 1 << 20;
 
 // Writes text to path through a temporary file beside it renamed into place.
 bool WriteAtomically(const std::string& path, const std::string& text) {
@@ -66,11 +69,12 @@ std::string ztPrefService::PathOf(nsIFile* file) {
 nsresult ztPrefService::ReadUserPrefs(nsIFile* file) {
   const std::string path = PathOf(file);
   if (path.empty()) return NS_ERROR_FILE_NOT_FOUND;
-  std::ifstream in(path, std::ios::binary);
   std::map<std::string, Value> values;
-  if (in) {
+  PRFileInfo64 info;
+  if (PR_GetFileInfo64(path.c_str(), &info) == PR_SUCCESS) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream text;
-    text << in.rdbuf();
+    if (info.type == PR_FILE_FILE && info.size <= kMaxFileSize && in) text << in.rdbuf();
     nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
     if (!doc.is_object()) {
       ztPlatformLog("[ztPrefService::ReadUserPrefs] '%s' is not a preferences file: ignored",

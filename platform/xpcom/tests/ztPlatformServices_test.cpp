@@ -118,6 +118,9 @@ TEST_F(PlatformServicesTest, PreferencesAreSavedAtomicallyAndReadBack) {
   other.Write("prefs.json", "{\"reader.size\": ");
   nsCOMPtr<nsIFile> damaged = ztLocalFile::FromPath(other.File("prefs.json")).get();
   EXPECT_EQ(service->ReadUserPrefs(damaged.get()), NS_ERROR_FAILURE);
+  // So is what is no plain file, which would never end or not fit.
+  nsCOMPtr<nsIFile> endless = ztLocalFile::FromPath("/dev/zero").get();
+  EXPECT_EQ(service->ReadUserPrefs(endless.get()), NS_ERROR_FAILURE);
   ASSERT_EQ(prefs->GetIntPref("reader.size", &number), NS_OK);
   EXPECT_EQ(number, -12);
   // Saving into a directory that does not exist fails.
