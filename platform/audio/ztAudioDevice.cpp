@@ -1,5 +1,6 @@
 #include "platform/audio/ztAudioDevice.h"
 
+#include <SDL.h>
 #include <sys/stat.h>
 
 #include "platform/audio/ztOssAudioDevice.h"
@@ -11,4 +12,9 @@ std::unique_ptr<ztAudioDevice> ztAudioDevice::ForPath(const char* path) {
     return std::make_unique<ztOssAudioDevice>();
   }
   return std::make_unique<ztSdlAudioDevice>();
+}
+
+void ztAudioDevice::ThreadEnds() {
+  // SDL keeps its error text per thread, and frees it by itself only for its own threads.
+  SDL_TLSCleanup();
 }

@@ -40,6 +40,9 @@ class ztAudioDevice {
   // A new closed device for path: the Open Sound System's when path is a character device,
   // else SDL's.
   static std::unique_ptr<ztAudioDevice> ForPath(const char* path);
+  // Frees what the devices keep for the calling thread; a thread that moved sound calls it
+  // before it ends.
+  static void ThreadEnds();
 };
 
 #endif  // PLATFORM_AUDIO_ZTAUDIODEVICE_H_

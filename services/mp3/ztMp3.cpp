@@ -1,5 +1,6 @@
 #include "services/mp3/ztMp3.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -47,7 +48,10 @@ nsresult ztMp3::Play(PRBool asynchronous) {
     return m_status;
   }
   try {
-    m_thread = std::thread([this, samples = std::move(decoded)] { RunPlayback(samples.get()); });
+    m_thread = std::thread([this, samples = std::move(decoded)] {
+      RunPlayback(samples.get());
+      ztAudioDevice::ThreadEnds();
+    });
   } catch (const std::system_error&) {
     m_bPlaying = false;
     return NS_ERROR_FAILURE;

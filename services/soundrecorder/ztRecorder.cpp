@@ -225,4 +225,5 @@ void ztRecorder::Transfer(size_t amount) {
   }
   m_uCount = static_cast<uint32_t>(count);
   CloseDevice();
+  ztAudioDevice::ThreadEnds();
 }
