@@ -120,6 +120,22 @@ TEST_F(Mp3Test, AnAsynchronousPlaybackRunsUntilItEndsOrIsStopped) {
   EXPECT_LT(ztReadFile(m_played).size(), DecodeFile(path).size());
 }
 
+TEST_F(Mp3Test, AWaitedPlaybackEndsWhenAnotherThreadStopsIt) {
+  const std::string path = kMedia + "creme-brulee.mp3";
+  ASSERT_EQ(Load(ztReadFile(path)), NS_OK);
+  std::thread stopper([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    m_player->Stop();
+  });
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(m_player->Play(PR_FALSE), NS_OK);
+  const auto took = std::chrono::steady_clock::now() - started;
+  stopper.join();
+  EXPECT_GE(took, std::chrono::milliseconds(200));
+  EXPECT_LT(took, std::chrono::milliseconds(600));
+  EXPECT_LT(ztReadFile(m_played).size(), DecodeFile(path).size());
+}
+
 TEST_F(Mp3Test, LoadingOrGoingDuringAPlaybackWaitsForItsEnd) {
   const std::string bytes = ztReadFile(kMedia + "creme-brulee.mp3");
   ASSERT_EQ(Load(bytes), NS_OK);
