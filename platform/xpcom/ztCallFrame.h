@@ -4,7 +4,7 @@
 #ifndef PLATFORM_XPCOM_ZTCALLFRAME_H_
 #define PLATFORM_XPCOM_ZTCALLFRAME_H_
 
-#include <deque>
+#include <list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -54,11 +54,11 @@ class ztCallFrame {
   const ztMethodInfo& m_method;
   ztHandleTable* m_pHandles;
   std::vector<ztVariant> m_args;
-  std::deque<std::string> m_narrow;
-  std::deque<ztUTF16String> m_wide;
-  std::deque<nsID> m_iids;
-  std::deque<std::vector<PRUint32>> m_words;
-  std::deque<std::vector<const void*>> m_pointers;
+  std::list<std::string> m_narrow;
+  std::list<ztUTF16String> m_wide;
+  std::list<nsID> m_iids;
+  std::list<std::vector<PRUint32>> m_words;
+  std::list<std::vector<const void*>> m_pointers;
   std::vector<std::unique_ptr<nsString>> m_strings;
   std::vector<std::unique_ptr<nsCString>> m_cstrings;
   std::vector<nsCOMPtr<nsISupports>> m_interfaces;
