@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/ztConsoleLog.h"
-#include "tools/zt/ZTDictdImporter.h"
-#include "tools/zt/ZTSourceReader.h"
-#include "tools/zt/ZTStarDictImporter.h"
 #include "tools/zt/cli/ztCommands.h"
 #include "tools/zt/cli/ztTool.h"
+#include "tools/zt/source/ZTDictdImporter.h"
+#include "tools/zt/source/ZTSourceReader.h"
+#include "tools/zt/source/ZTStarDictImporter.h"
 #include "tools/zt/work/ZTWorkCompiler.h"
 
 namespace {

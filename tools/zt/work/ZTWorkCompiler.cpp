@@ -15,13 +15,13 @@
 #include "core/ztIStringSimplifier.h"
 #include "tools/writer/ZTIndexBuilder.h"
 #include "tools/writer/detail/ztColumnTable.h"
+#include "tools/zt/source/ztFileBytes.h"
+#include "tools/zt/source/ztHtmlText.h"
 #include "tools/zt/work/ztDirectory.h"
 #include "tools/zt/work/ztHeadwordTables.h"
 #include "tools/zt/work/ztWorkFileTree.h"
 #include "tools/zt/work/ztWorkFiles.h"
 #include "tools/zt/work/ztWorkLayout.h"
-#include "tools/zt/ztFileBytes.h"
-#include "tools/zt/ztHtmlText.h"
 
 const char* const ZTWorkCompiler::kDefaultSimplifier = "simplifier:unicode:uni_case,uni_comp";
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "tools/zt/ZTSourceEntry.h"
+#include "tools/zt/source/ZTSourceEntry.h"
 
 class ZTIndexBuilder;
 class ztWorkFileTree;
