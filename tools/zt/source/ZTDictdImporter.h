@@ -18,8 +18,8 @@
 class ZTDictdImporter {
  public:
   // Reads both files. The manifest's name is the index's file name without ".index"; the
-  // language stays empty. 11 for a missing file, 10 when one cannot be read, 1 for faulty
-  // content, with a message naming the file and the line or offset.
+  // language stays empty. ZT_E_NOTFOUND for a missing file, ZT_E_FAILED when one cannot be
+  // read, ZT_E_INVALID for faulty content, with a message naming the file and the line or offset.
   int Import(const std::string& indexPath, const std::string& dictPath, ZTSource* pSource,
              ZTImportSummary* pSummary);
   // The same on the index text and the (inflated) data; the names are for messages.

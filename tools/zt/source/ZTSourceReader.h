@@ -26,8 +26,8 @@ class ZTSourceReader {
   ZTSourceReader(const ZTSourceReader&) = delete;
   ZTSourceReader& operator=(const ZTSourceReader&) = delete;
 
-  // Reads the source directory into *pSource. 11 for a missing file, 10 when one cannot be
-  // read, 1 for faulty content.
+  // Reads the source directory into *pSource. ZT_E_NOTFOUND for a missing file, ZT_E_FAILED
+  // when one cannot be read, ZT_E_INVALID for faulty content.
   int Read(const std::string& directory, ZTSource* pSource);
 
   // The steps of Read on texts already in memory; file names the text in messages.

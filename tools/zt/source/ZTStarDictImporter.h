@@ -23,8 +23,9 @@ struct ZTStarDictFiles {
 class ZTStarDictImporter {
  public:
   // The manifest's name is the .ifo's file name without ".ifo", its title the bookname, its
-  // language the "lang" key when there is one. 11 for a missing file, 10 when one cannot be
-  // read, 1 for faulty content, with a message naming the file and the line or offset.
+  // language the "lang" key when there is one. ZT_E_NOTFOUND for a missing file, ZT_E_FAILED
+  // when one cannot be read, ZT_E_INVALID for faulty content, with a message naming the file and
+  // the line or offset.
   int Import(const std::string& ifoPath, ZTSource* pSource, ZTImportSummary* pSummary);
   int ImportFiles(const ZTStarDictFiles& files, ZTSource* pSource, ZTImportSummary* pSummary);
 };

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-// Reads the whole file into *out. 11 when it does not exist, 10 when it cannot be read; the
-// message begins with who ("[ZTDictdImporter::Import]").
+// Reads the whole file into *out. ZT_E_NOTFOUND when it does not exist, ZT_E_FAILED when it
+// cannot be read; the message begins with who ("[ZTDictdImporter::Import]").
 int ztReadFileBytes(const std::string& path, const char* who, std::string* out);
 // Whether a file of that name exists.
 bool ztFileExists(const std::string& path);
@@ -15,8 +15,8 @@ bool ztIsGzip(const char* bytes, size_t length);
 inline bool ztIsGzip(const std::string& bytes) {
   return ztIsGzip(bytes.data(), bytes.size());
 }
-// Inflates every gzip member of bytes into *out; 1 naming the file and the offset for corrupt
-// or truncated data, 15 for more than 4 GiB of it.
+// Inflates every gzip member of bytes into *out; ZT_E_INVALID naming the file and the offset for
+// corrupt or truncated data, ZT_E_UNSUPPORTED for more than 4 GiB of it.
 int ztGunzip(const std::string& bytes, const std::string& file, const char* who, std::string* out);
 // path without the suffix when it ends with it (and is longer).
 std::string ztWithoutSuffix(const std::string& path, const std::string& suffix);

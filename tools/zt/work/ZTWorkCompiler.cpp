@@ -114,7 +114,7 @@ int AddMedia(const ZTSource& source, ztWorkFileTree* pTree) {
 int ZTWorkCompiler::Compile(const ZTSource& source, const std::string& out,
                             ZTCompileSummary* pSummary) {
   const auto start = std::chrono::steady_clock::now();
-  if (ztExists(out)) return ZTError(17, "[%s] %s exists already", kWho, out.c_str());
+  if (ztExists(out)) return ZTError(ZT_E_EXISTS, "[%s] %s exists already", kWho, out.c_str());
   const std::string staging = out + ".tmp-" + std::to_string(getpid());
   ztRemoveTree(staging);
   int rc = MakeDirectory(staging);

@@ -23,7 +23,7 @@ struct ztDictdRecord {
 bool ztDictdBase64(const char* text, size_t length, PRUint64* out);
 
 // Parses the index text (named file in messages); every article must lie within dataSize bytes
-// of the data file dataFile. 1 naming the file and the line at the first fault.
+// of the data file dataFile. ZT_E_INVALID naming the file and the line at the first fault.
 int ztParseDictdIndex(const std::string& text, const std::string& file, PRUint64 dataSize,
                       const std::string& dataFile, std::vector<ztDictdRecord>* out);
 

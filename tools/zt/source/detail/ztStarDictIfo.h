@@ -19,8 +19,8 @@ struct ztStarDictIfo {
   std::string m_lang;
 };
 
-// Parses the text (file names it in messages); 1 naming the file and the line at the first
-// fault: a wrong first line, a version other than 2.4.2 and 3.0.0, a missing bookname,
+// Parses the text (file names it in messages); ZT_E_INVALID naming the file and the line at the
+// first fault: a wrong first line, a version other than 2.4.2 and 3.0.0, a missing bookname,
 // wordcount or idxfilesize, a number that is not one, idxoffsetbits other than 32 and 64.
 int ztParseStarDictIfo(const std::string& text, const std::string& file, ztStarDictIfo* out);
 
