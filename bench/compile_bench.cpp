@@ -7,7 +7,7 @@
 
 #include "testing/ztBuiltComponents.h"
 #include "testing/ztTempDir.h"
-#include "tools/zt/ZTDictdImporter.h"
+#include "tools/zt/source/ZTDictdImporter.h"
 #include "tools/zt/work/ZTWorkCompiler.h"
 #include "tools/zt/work/ztDirectory.h"
 #include "tools/zt/work/ztWorkLayout.h"

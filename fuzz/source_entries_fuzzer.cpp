@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/zt/ZTSourceReader.h"
+#include "tools/zt/source/ZTSourceReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

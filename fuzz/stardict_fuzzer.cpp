@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/zt/ZTStarDictImporter.h"
+#include "tools/zt/source/ZTStarDictImporter.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Surveys the bracketed notations of Debian's GCIDE ("[e^]", "[ae]", "[root]"): every short
 # bracketed name that holds no space, with the number of times it occurs, and "rendered" when
-# the dictd importer's table (tools/zt/detail/ztGcideNotations.cpp) turns it into its letters.
+# the dictd importer's table (tools/zt/source/detail/ztGcideNotations.cpp) turns it into its letters.
 # Bracketed texts that are no notation (labels such as "[Obs.]", sources such as "[PJC]",
 # numbers, words) are listed too, so what the table leaves out can be checked.
 #
@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dict=${1:-/usr/share/dictd/gcide.dict.dz}
-table=tools/zt/detail/ztGcideNotations.cpp
+table=tools/zt/source/detail/ztGcideNotations.cpp
 
 names=$(grep -o '{"\([^"\\]\|\\.\)*", ' "$table" | sed 's/^{"//; s/", $//; s/\\"/"/g')
 zcat -f "$dict" | grep -o '\[[^][[:space:]]\{1,8\}\]' | sort | uniq -c | sort -k1,1nr -k2 |

@@ -7,7 +7,7 @@
 
 #include "core/ZTFactory.h"
 #include "core/ztIStringSimplifier.h"
-#include "tools/zt/ZTDictdImporter.h"
+#include "tools/zt/source/ZTDictdImporter.h"
 #include "tools/zt/work/ZTWorkCompiler.h"
 #include "tools/zt/work/ztHtmlRender.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/zt/ZTSourceEntry.h"
+#include "tools/zt/source/ZTSourceEntry.h"
 
 class ztIStringSimplifier;
 

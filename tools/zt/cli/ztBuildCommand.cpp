@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/ztConsoleLog.h"
-#include "tools/zt/ZTDictdImporter.h"
-#include "tools/zt/ZTSourceReader.h"
-#include "tools/zt/ZTStarDictImporter.h"
 #include "tools/zt/cli/ztCommands.h"
 #include "tools/zt/cli/ztTool.h"
+#include "tools/zt/source/ZTDictdImporter.h"
+#include "tools/zt/source/ZTSourceReader.h"
+#include "tools/zt/source/ZTStarDictImporter.h"
 #include "tools/zt/work/ZTWorkCompiler.h"
 
 namespace {
@@ -37,9 +37,8 @@ void PrintImport(const ZTImportSummary& summary) {
 
 int ztBuildCommand(int argc, char** argv) {
   ztCommandLine line;
-  int rc = ztParseCommandLine(argc, argv, 2, {}, {}, &line);
+  int rc = ztParseArguments(argc, argv, 2, "build takes SOURCE and OUT", &line);
   if (rc) return rc;
-  if (line.m_positional.size() != 2) return ztTool::Usage("build takes SOURCE and OUT");
   ZTSourceReader reader;
   ZTSource source;
   rc = reader.Read(line.m_positional[0], &source);

@@ -39,9 +39,8 @@ void PrintText(const std::string& work, const ZTWorkChecker& checker) {
 
 int ztCheckCommand(int argc, char** argv) {
   ztCommandLine line;
-  int rc = ztParseCommandLine(argc, argv, 2, {}, {}, &line);
+  int rc = ztParseArguments(argc, argv, 1, "check takes WORK", &line);
   if (rc) return rc;
-  if (line.m_positional.size() != 1) return ztTool::Usage("check takes WORK");
   const bool json = line.Has("--json");
   const std::string& work = line.m_positional[0];
   ZTWorkChecker checker;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/ZTErrors.h"
+#include "core/ztRef.h"
 #include "find/ZTIRecordSet.h"
 #include "find/ztCreateRecordSet.h"
 #include "tools/zt/cli/ztCommands.h"
@@ -20,11 +22,10 @@ void PrintTables(const std::string& directory, const std::string& part) {
   while (const dirent* item = readdir(dir)) {
     const std::string table = directory + "/" + part + "/" + item->d_name;
     if (item->d_name[0] == '.' || !ztExists(table + "/config.cft")) continue;
-    ZTIRecordSet* set = nullptr;
+    ztRef<ZTIRecordSet> set;
     PRUint32 count = 0;
-    const bool counted =
-        ztCreateRecordSet(("native:" + table).c_str(), &set) == 0 && set->GetCount(&count) == 0;
-    ztRelease(set);
+    const bool counted = ztCreateRecordSet(("native:" + table).c_str(), set.Out()) == ZT_OK &&
+                         set->GetCount(&count) == ZT_OK;
     ztTool::Printf("  %-24s %10s records %12llu bytes\n", (part + "/" + item->d_name).c_str(),
                    counted ? std::to_string(count).c_str() : "?",
                    static_cast<unsigned long long>(ztTreeSize(table)));
@@ -36,9 +37,8 @@ void PrintTables(const std::string& directory, const std::string& part) {
 
 int ztInfoCommand(int argc, char** argv) {
   ztCommandLine line;
-  int rc = ztParseCommandLine(argc, argv, 2, {}, {}, &line);
+  int rc = ztParseArguments(argc, argv, 1, "info takes WORK", &line);
   if (rc) return rc;
-  if (line.m_positional.size() != 1) return ztTool::Usage("info takes WORK");
   ZTWork work;
   if ((rc = ztOpenWork(line.m_positional[0], false, &work))) return rc;
   for (const auto& item : work.GetDescription()) {

@@ -34,9 +34,9 @@ bool ParseMode(const std::string& name, ZTWork::Mode* pMode) {
 
 int ztLookupCommand(int argc, char** argv) {
   ztCommandLine line;
-  int rc = ztParseCommandLine(argc, argv, 2, {"--mode", "--limit"}, {"--case-sensitive"}, &line);
+  int rc = ztParseArguments(argc, argv, 2, "lookup takes WORK and WORD", &line,
+                            {"--mode", "--limit"}, {"--case-sensitive"});
   if (rc) return rc;
-  if (line.m_positional.size() != 2) return ztTool::Usage("lookup takes WORK and WORD");
   ZTWork::Mode mode = ZTWork::kExact;
   if (!ParseMode(line.Get("--mode", "exact"), &mode)) {
     return ztTool::Usage("unknown mode " + line.Get("--mode"));

@@ -27,9 +27,8 @@ void UseUtf8Characters() {
 
 int ztReadCommand(int argc, char** argv) {
   ztCommandLine line;
-  int rc = ztParseCommandLine(argc, argv, 2, {}, {}, &line);
+  int rc = ztParseArguments(argc, argv, 1, "read takes WORK", &line);
   if (rc) return rc;
-  if (line.m_positional.size() != 1) return ztTool::Usage("read takes WORK");
   ZTWork work;
   if ((rc = ztOpenWork(line.m_positional[0], false, &work))) return rc;
   UseUtf8Characters();

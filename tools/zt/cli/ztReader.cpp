@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tools/zt/cli/ztHighlightMarks.h"
 #include "tools/zt/cli/ztTool.h"
 #include "tools/zt/cli/ztWorkArguments.h"
 #include "tools/zt/work/ztHtmlRender.h"

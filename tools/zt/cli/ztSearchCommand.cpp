@@ -4,15 +4,15 @@
 #include <string>
 
 #include "tools/zt/cli/ztCommands.h"
+#include "tools/zt/cli/ztHighlightMarks.h"
 #include "tools/zt/cli/ztTool.h"
 #include "tools/zt/cli/ztWorkArguments.h"
 #include "tools/zt/work/ZTWork.h"
 
 int ztSearchCommand(int argc, char** argv) {
   ztCommandLine line;
-  int rc = ztParseCommandLine(argc, argv, 2, {"--limit"}, {}, &line);
+  int rc = ztParseArguments(argc, argv, 2, "search takes WORK and QUERY", &line, {"--limit"});
   if (rc) return rc;
-  if (line.m_positional.size() != 2) return ztTool::Usage("search takes WORK and QUERY");
   PRUint32 limit = 0;
   if (!ztParseLimit(line, &limit)) return ztTool::Usage("--limit takes a positive number");
   const bool json = line.Has("--json");

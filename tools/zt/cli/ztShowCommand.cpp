@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/ZTErrors.h"
 #include "tools/zt/cli/ztCommands.h"
+#include "tools/zt/cli/ztHighlightMarks.h"
 #include "tools/zt/cli/ztTool.h"
 #include "tools/zt/cli/ztWorkArguments.h"
 #include "tools/zt/work/ZTWork.h"
@@ -20,7 +22,7 @@ int FindFile(ZTWork* work, const ztCommandLine& line, PRUint32* puFile) {
   }
   if (line.Has("--path")) {
     if (work->FindArticle(line.Get("--path"), puFile)) {
-      return ztTool::Fail("no article at " + line.Get("--path"), 11, false);
+      return ztTool::Fail("no article at " + line.Get("--path"), ZT_E_NOTFOUND, false);
     }
     return kZtExitOk;
   }
@@ -30,7 +32,9 @@ int FindFile(ZTWork* work, const ztCommandLine& line, PRUint32* puFile) {
   std::vector<ZTWorkHeadword> hits;
   const int rc = work->Lookup(line.m_positional[1], ZTWork::kExact, false, 1, &hits);
   if (rc) return ztTool::Fail("could not look up " + line.m_positional[1], rc, false);
-  if (hits.empty()) return ztTool::Fail("no entry for " + line.m_positional[1], 11, false);
+  if (hits.empty()) {
+    return ztTool::Fail("no entry for " + line.m_positional[1], ZT_E_NOTFOUND, false);
+  }
   *puFile = hits[0].m_uFile;
   return kZtExitOk;
 }

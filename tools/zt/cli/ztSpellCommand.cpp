@@ -10,9 +10,8 @@
 
 int ztSpellCommand(int argc, char** argv) {
   ztCommandLine line;
-  int rc = ztParseCommandLine(argc, argv, 2, {}, {}, &line);
+  int rc = ztParseArguments(argc, argv, 2, "spell takes LANG and WORD", &line);
   if (rc) return rc;
-  if (line.m_positional.size() != 2) return ztTool::Usage("spell takes LANG and WORD");
   const bool json = line.Has("--json");
   ZTSpeller speller;
   ZTSpellResult result;

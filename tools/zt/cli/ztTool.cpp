@@ -78,6 +78,14 @@ int ztParseCommandLine(int argc, char** argv, int first,
   return kZtExitOk;
 }
 
+int ztParseArguments(int argc, char** argv, size_t positionals, const std::string& usage,
+                     ztCommandLine* pOut, const std::vector<std::string>& valueOptions,
+                     const std::vector<std::string>& flags) {
+  const int rc = ztParseCommandLine(argc, argv, 2, valueOptions, flags, pOut);
+  if (rc) return rc;
+  return pOut->m_positional.size() == positionals ? kZtExitOk : ztTool::Usage(usage);
+}
+
 void ztTool::Start(const char* argv0, bool verbose) {
   (void)argv0;
   s_bVerbose = verbose;

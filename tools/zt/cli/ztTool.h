@@ -22,11 +22,16 @@ struct ztCommandLine {
   std::string Get(const std::string& option, const std::string& fallback = "") const;
 };
 
-// Splits argv after the command; valueOptions take the next argument. 2 (with a message) for an
-// unknown option or a missing value.
+// Splits argv after the command; valueOptions take the next argument. kZtExitUsage (with a
+// message) for an unknown option or a missing value.
 int ztParseCommandLine(int argc, char** argv, int first,
                        const std::vector<std::string>& valueOptions,
                        const std::vector<std::string>& flags, ztCommandLine* pOut);
+// ztParseCommandLine from argv[2] on, then kZtExitUsage with the sentence usage unless exactly
+// positionals arguments are left.
+int ztParseArguments(int argc, char** argv, size_t positionals, const std::string& usage,
+                     ztCommandLine* pOut, const std::vector<std::string>& valueOptions = {},
+                     const std::vector<std::string>& flags = {});
 
 class ztTool {
  public:

@@ -1,7 +1,6 @@
 #include "tools/zt/cli/ztWorkArguments.h"
 
 #include <cstdlib>
-#include <utility>
 
 #include "tools/zt/work/ZTWork.h"
 
@@ -23,24 +22,4 @@ bool ztParseNumber(const std::string& text, PRUint32* puValue) {
 
 bool ztParseLimit(const ztCommandLine& line, PRUint32* puLimit) {
   return ztParseNumber(line.Get("--limit", "20"), puLimit) && *puLimit > 0;
-}
-
-const char* ztMarkOpen() {
-  return ztTool::IsTerminal() ? "\x1b[1;7m" : "[";
-}
-
-const char* ztMarkClose() {
-  return ztTool::IsTerminal() ? "\x1b[0m" : "]";
-}
-
-std::string ztMarked(std::string text) {
-  const std::pair<std::string, std::string> kMarks[] = {{"<mark>", ztMarkOpen()},
-                                                        {"</mark>", ztMarkClose()}};
-  for (const auto& mark : kMarks) {
-    for (size_t at = text.find(mark.first); at != std::string::npos;
-         at = text.find(mark.first, at + mark.second.size())) {
-      text.replace(at, mark.first.size(), mark.second);
-    }
-  }
-  return text;
 }

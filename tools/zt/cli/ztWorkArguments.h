@@ -16,10 +16,5 @@ int ztOpenWork(const std::string& directory, bool json, ZTWork* pWork);
 bool ztParseLimit(const ztCommandLine& line, PRUint32* puLimit);
 // A decimal record number.
 bool ztParseNumber(const std::string& text, PRUint32* puValue);
-// The strings around a highlighted word: bold reverse video on a terminal, brackets otherwise.
-const char* ztMarkOpen();
-const char* ztMarkClose();
-// A snippet's "<mark>" and "</mark>" replaced by those strings.
-std::string ztMarked(std::string text);
 
 #endif  // TOOLS_ZT_CLI_ZTWORKARGUMENTS_H_

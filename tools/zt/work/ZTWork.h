@@ -44,10 +44,11 @@ class ZTWork : public ZTTextFile {
   ZTWork();
   ~ZTWork() override;
 
-  // Opens the work in directory: its description, headword list, index and articles. 11 when
-  // it is not a work or a file it records is missing, 1 when one has another size than the
-  // description records (truncated, swapped or replaced), a file of at most kZtCheckedAtOpen
-  // bytes another checksum, or the description is malformed; else the engine's code.
+  // Opens the work in directory: its description, headword list, index and articles.
+  // ZT_E_NOTFOUND when it is not a work or a file it records is missing, ZT_E_INVALID when one has
+  // another size than the description records (truncated, swapped or replaced), a file of at most
+  // kZtCheckedAtOpen bytes another checksum, or the description is malformed; else the engine's
+  // code.
   int Open(const std::string& directory);
   // Reads only the description: Open's first step, and what a check of a damaged work can
   // still read.

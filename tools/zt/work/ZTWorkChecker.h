@@ -19,8 +19,8 @@ struct ZTWorkDamage {
 
 class ZTWorkChecker {
  public:
-  // Checks the work in directory. 11 when it has no readable description, else 0 whether or
-  // not damage was found.
+  // Checks the work in directory. ZT_E_NOTFOUND when it has no readable description, else ZT_OK
+  // whether or not damage was found.
   int Check(const std::string& directory);
 
   const std::vector<ZTWorkDamage>& GetDamage() const { return m_damage; }

@@ -15,13 +15,13 @@
 #include "core/ztIStringSimplifier.h"
 #include "tools/writer/ZTIndexBuilder.h"
 #include "tools/writer/detail/ztColumnTable.h"
+#include "tools/zt/source/ztFileBytes.h"
+#include "tools/zt/source/ztHtmlText.h"
 #include "tools/zt/work/ztDirectory.h"
 #include "tools/zt/work/ztHeadwordTables.h"
 #include "tools/zt/work/ztWorkFileTree.h"
 #include "tools/zt/work/ztWorkFiles.h"
 #include "tools/zt/work/ztWorkLayout.h"
-#include "tools/zt/ztFileBytes.h"
-#include "tools/zt/ztHtmlText.h"
 
 const char* const ZTWorkCompiler::kDefaultSimplifier = "simplifier:unicode:uni_case,uni_comp";
 
@@ -114,7 +114,7 @@ int AddMedia(const ZTSource& source, ztWorkFileTree* pTree) {
 int ZTWorkCompiler::Compile(const ZTSource& source, const std::string& out,
                             ZTCompileSummary* pSummary) {
   const auto start = std::chrono::steady_clock::now();
-  if (ztExists(out)) return ZTError(17, "[%s] %s exists already", kWho, out.c_str());
+  if (ztExists(out)) return ZTError(ZT_E_EXISTS, "[%s] %s exists already", kWho, out.c_str());
   const std::string staging = out + ".tmp-" + std::to_string(getpid());
   ztRemoveTree(staging);
   int rc = MakeDirectory(staging);

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "tools/zt/ZTSourceEntry.h"
+#include "tools/zt/source/ZTSourceEntry.h"
 
 class ZTIndexBuilder;
 class ztWorkFileTree;
@@ -33,9 +33,9 @@ class ZTWorkCompiler {
   // Receives a line of progress ("entries: 1000", "index written").
   void SetProgress(std::function<void(const std::string&)> progress) { m_progress = progress; }
 
-  // Compiles source into the directory out, which must not exist. 1 for an invalid source, 17
-  // when out exists, else the writer's or the file system's code; nothing is left behind on
-  // failure.
+  // Compiles source into the directory out, which must not exist. ZT_E_INVALID for an invalid
+  // source, ZT_E_EXISTS when out exists, else the writer's or the file system's code; nothing is
+  // left behind on failure.
   int Compile(const ZTSource& source, const std::string& out, ZTCompileSummary* pSummary);
 
  private:

@@ -3,6 +3,7 @@
 
 #include "core/ZTBinary.h"
 #include "core/ZTErrors.h"
+#include "core/ztRef.h"
 #include "find/ZTCursor.h"
 #include "find/ZTCursorScorer.h"
 #include "frontends/fs/ZTFSFile.h"
@@ -20,16 +21,14 @@ const size_t kSnippetWidth = 160;
 
 // The documents of result by descending score, with their scores.
 int Ranked(ZTIndexResult* result, ZTCursor** ppSorted, ZTCursorScorer** ppScores) {
-  ZTCursor* documents = nullptr;
-  ZTPertinenceScorer* scorer = new ZTPertinenceScorer();
-  int rc = result->RunScorer(scorer);
-  if (rc == ZT_OK) rc = result->GetDocumentList(&documents);
+  ztRef<ZTCursor> documents;
+  ztRef<ZTPertinenceScorer> scorer(new ZTPertinenceScorer());
+  int rc = result->RunScorer(scorer.Get());
+  if (rc == ZT_OK) rc = result->GetDocumentList(documents.Out());
   if (rc == ZT_OK) rc = scorer->GetCursorScorer(ppScores);
-  if (rc == ZT_OK) rc = (*ppScores)->SetUnsortedCursor(documents);
+  if (rc == ZT_OK) rc = (*ppScores)->SetUnsortedCursor(documents.Get());
   if (rc == ZT_OK) rc = (*ppScores)->GetCursor(1, ppSorted);
   if (rc == ZT_OK) rc = (*ppSorted)->ComputeCursorForm();
-  ztRelease(documents);
-  scorer->Release();
   return rc;
 }
 
@@ -39,65 +38,58 @@ int ZTWork::Search(const std::string& query, PRUint32 limit, PRUint32* puTotal,
                    std::vector<ZTWorkHit>* pOut) {
   pOut->clear();
   *puTotal = 0;
-  ZTIndexResult* result = nullptr;
-  ZTCursor* sorted = nullptr;
-  ZTCursorScorer* scores = nullptr;
+  ztRef<ZTIndexResult> result;
+  ztRef<ZTCursor> sorted;
+  ztRef<ZTCursorScorer> scores;
   const PRUint32* values = nullptr;
-  int rc = m_pIndex->SearchExpression(query.c_str(), 0, m_pSimplifier, nullptr, &result);
-  if (rc == ZT_OK) rc = Ranked(result, &sorted, &scores);
+  int rc = m_pIndex->SearchExpression(query.c_str(), 0, m_pSimplifier, nullptr, result.Out());
+  if (rc == ZT_OK) rc = Ranked(result.Get(), sorted.Out(), scores.Out());
   if (rc == ZT_OK) rc = scores->GetSharedUnsignedScores(1, &values);
   if (rc == ZT_OK) *puTotal = sorted->GetCount();
   for (PRUint32 i = 0; rc == ZT_OK && i < sorted->GetCount() && i < limit; ++i) {
     pOut->emplace_back();
-    rc = Hit(result, sorted->GetArray()[i], values[i], &pOut->back());
+    rc = Hit(result.Get(), sorted->GetArray()[i], values[i], &pOut->back());
   }
-  ztRelease(sorted);
-  ztRelease(scores);
-  ztRelease(result);
   return rc;
 }
 
 int ZTWork::Hit(ZTIndexResult* result, PRUint32 document, PRUint32 score, ZTWorkHit* pHit) {
   pHit->m_uDocument = document;
   pHit->m_uScore = score;
-  ZTCursor* positions = nullptr;
+  ztRef<ZTCursor> positions;
   std::string html;
   int rc = Describe(document, &pHit->m_title, &pHit->m_path);
-  if (rc == ZT_OK) rc = result->GetHiliteInfo(document, &positions);
-  if (rc == ZT_OK) rc = Highlight(document, positions, &html);
+  if (rc == ZT_OK) rc = result->GetHiliteInfo(document, positions.Out());
+  if (rc == ZT_OK) rc = Highlight(document, positions.Get(), &html);
   if (rc == ZT_OK) {
     pHit->m_snippet = ztSnippet(ztHtmlToText(html, "<mark>", "</mark>"), "<mark>", kSnippetWidth);
   }
-  ztRelease(positions);
   return rc;
 }
 
 int ZTWork::Positions(const std::string& query, PRUint32 file, ZTCursor** ppOut) {
-  ZTIndexResult* result = nullptr;
-  int rc = m_pIndex->SearchExpression(query.c_str(), 0, m_pSimplifier, nullptr, &result);
+  ztRef<ZTIndexResult> result;
+  int rc = m_pIndex->SearchExpression(query.c_str(), 0, m_pSimplifier, nullptr, result.Out());
   if (rc == ZT_OK) rc = result->GetHiliteInfo(file, ppOut);
-  ztRelease(result);
   return rc;
 }
 
 int ZTWork::Article(PRUint32 file, const std::string& query, std::string* pHtml) {
-  ZTCursor* positions = nullptr;
-  int rc = query.empty() ? ZT_OK : Positions(query, file, &positions);
-  if (rc == ZT_OK) rc = Highlight(file, positions, pHtml);
-  ztRelease(positions);
+  ztRef<ZTCursor> positions;
+  int rc = query.empty() ? ZT_OK : Positions(query, file, positions.Out());
+  if (rc == ZT_OK) rc = Highlight(file, positions.Get(), pHtml);
   return rc;
 }
 
 // The stored article without its word markers, the words at positions between marks.
 int ZTWork::Highlight(PRUint32 file, ZTCursor* positions, std::string* pHtml) {
-  ZTFSFile* found = nullptr;
-  ZTBinary* data = nullptr;
-  int rc = m_pFiles->GetFile(file, &found);
-  if (rc == ZT_OK) rc = found->GetData(&data);
-  ztRelease(found);
+  ztRef<ZTFSFile> found;
+  ztRef<ZTBinary> data;
+  int rc = m_pFiles->GetFile(file, found.Out());
+  if (rc == ZT_OK) rc = found->GetData(data.Out());
   if (rc != ZT_OK) return rc;
   std::string stored(reinterpret_cast<const char*>(data->GetData()), data->GetLength());
-  data->Release();
+  data.Reset();
   if (!stored.empty() && stored.back() == '\0') stored.pop_back();
   ZTHiliter hiliter;
   rc = hiliter.SetStartStrings("<?ZT W?>", "<mark>", -1);

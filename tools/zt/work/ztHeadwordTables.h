@@ -11,7 +11,7 @@
 
 #include "tools/writer/ZTWordListBuilder.h"
 #include "tools/writer/detail/ztWordNumbers.h"
-#include "tools/zt/ZTSourceEntry.h"
+#include "tools/zt/source/ZTSourceEntry.h"
 
 class ztIStringSimplifier;
 

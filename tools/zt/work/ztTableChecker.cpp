@@ -7,6 +7,7 @@
 #include "core/ZTBinary.h"
 #include "core/ZTErrors.h"
 #include "core/ztConsoleLog.h"
+#include "core/ztRef.h"
 #include "find/ZTCursor.h"
 #include "find/ZTIField.h"
 #include "find/ZTIFldCollection.h"
@@ -64,29 +65,26 @@ int ztTableChecker::Fault(int code, const std::string& reason) {
 int ztTableChecker::Check(const std::string& directory, std::string* pReason) {
   m_reason.clear();
   ztConsoleLog::ClearLog();
-  ZTIRecordSet* set = nullptr;
-  int rc = ztCreateRecordSet(("native:" + directory).c_str(), &set);
-  m_pSet = set;
-  ZTIFldCollection* fields = nullptr;
+  ztRef<ZTIRecordSet> set;
+  int rc = ztCreateRecordSet(("native:" + directory).c_str(), set.Out());
+  m_pSet = set.Get();
+  ztRef<ZTIFldCollection> fields;
   PRUint32 count = 0;
   if (rc == ZT_OK) rc = set->GetCount(&m_uCount);
-  if (rc == ZT_OK) rc = set->GetFldCollection(&fields);
+  if (rc == ZT_OK) rc = set->GetFldCollection(fields.Out());
   if (rc == ZT_OK) rc = fields->GetFieldCount(&count);
-  ZTIField* lookup = nullptr;
-  const std::string lookupName =
-      rc == ZT_OK && set->GetLookupField(&lookup) == ZT_OK && lookup ? FieldName(lookup) : "";
-  ztRelease(lookup);
+  ztRef<ZTIField> lookup;
+  const std::string lookupName = rc == ZT_OK && set->GetLookupField(lookup.Out()) == ZT_OK && lookup
+                                     ? FieldName(lookup.Get())
+                                     : "";
   for (PRUint32 i = 0; rc == ZT_OK && i < count; ++i) {
-    ZTIField* field = nullptr;
-    rc = fields->GetField(i, &field);
+    ztRef<ZTIField> field;
+    rc = fields->GetField(i, field.Out());
     if (rc == ZT_OK) {
-      m_name = FieldName(field);
-      rc = CheckField(field, m_name == lookupName);
+      m_name = FieldName(field.Get());
+      rc = CheckField(field.Get(), m_name == lookupName);
     }
-    ztRelease(field);
   }
-  ztRelease(fields);
-  ztRelease(set);
   m_pSet = nullptr;
   if (rc != ZT_OK && m_reason.empty()) m_reason = ztLastLogLine();
   if (rc != ZT_OK && m_reason.empty()) m_reason = "error " + std::to_string(rc);
@@ -121,8 +119,8 @@ int ztTableChecker::CheckNumbers(ZTIField* field, bool lookup) {
   int rc = ZT_OK;
   PRUint32 previous = 0;
   for (PRUint32 first = 0; rc == ZT_OK && first < m_uCount; first += kChunk) {
-    ZTCursor* values = nullptr;
-    rc = m_pSet->ExtractCursor(field, first, std::min(kChunk, m_uCount - first), &values);
+    ztRef<ZTCursor> values;
+    rc = m_pSet->ExtractCursor(field, first, std::min(kChunk, m_uCount - first), values.Out());
     if (rc == ZT_OK) rc = values->ComputeCursorForm();
     for (PRUint32 k = 0; rc == ZT_OK && lookup && k < values->GetCount(); ++k) {
       if (first + k > 0 && values->GetArray()[k] < previous) {
@@ -131,7 +129,6 @@ int ztTableChecker::CheckNumbers(ZTIField* field, bool lookup) {
       }
       previous = values->GetArray()[k];
     }
-    ztRelease(values);
   }
   return rc;
 }
@@ -141,24 +138,21 @@ int ztTableChecker::CheckNumbers(ZTIField* field, bool lookup) {
 int ztTableChecker::CheckLinks(ZTIField* field) {
   int rc = ZT_OK;
   for (PRUint32 first = 0; rc == ZT_OK && first < m_uCount; first += kChunk) {
-    ZTCursor* counts = nullptr;
-    rc = m_pSet->ExtractLinkCounts(field, first, std::min(kChunk, m_uCount - first), &counts);
-    ztRelease(counts);
+    ztRef<ZTCursor> counts;
+    rc = m_pSet->ExtractLinkCounts(field, first, std::min(kChunk, m_uCount - first), counts.Out());
   }
   for (PRUint32 n = 0; rc == ZT_OK && n < m_uCount; ++n) {
-    ZTIRecord* record = nullptr;
-    ZTIRecordSet* linked = nullptr;
+    ztRef<ZTIRecord> record;
+    ztRef<ZTIRecordSet> linked;
     PRUint32 start = 0, count = 0, size = 0;
-    rc = m_pSet->GetRecord(n, &record);
-    if (rc == ZT_OK) rc = record->GetLinkFieldRange(field, &linked, &start, &count);
+    rc = m_pSet->GetRecord(n, record.Out());
+    if (rc == ZT_OK) rc = record->GetLinkFieldRange(field, linked.Out(), &start, &count);
     if (rc == ZT_OK) rc = linked->GetCount(&size);
     if (rc == ZT_OK && (start > size || count > size - start)) {
       rc = Fault(ZT_E_INVALID, "the link " + m_name + " of record " + std::to_string(n) +
                                    " leads past the " + std::to_string(size) +
                                    " records of its table");
     }
-    ztRelease(linked);
-    ztRelease(record);
   }
   return rc;
 }
@@ -171,18 +165,16 @@ int ztTableChecker::CheckLookup(ZTIField* field) {
 }
 
 int ztTableChecker::CheckKey(ZTIField* field, PRUint32 n) {
-  ZTIRecord* record = nullptr;
-  ZTBinary* value = nullptr;
+  ztRef<ZTIRecord> record;
+  ztRef<ZTBinary> value;
   PRUint32 begin = 0, end = 0;
-  int rc = m_pSet->GetRecord(n, &record);
-  if (rc == ZT_OK) rc = record->GetDataFieldValue(field, &value);
+  int rc = m_pSet->GetRecord(n, record.Out());
+  if (rc == ZT_OK) rc = record->GetDataFieldValue(field, value.Out());
   const std::string key = rc == ZT_OK ? KeyOf(value->GetData(), value->GetLength()) : "";
   if (rc == ZT_OK) rc = m_pSet->LookupTextRun(key.c_str(), &begin, &end);
   if (rc == ZT_OK && (n < begin || n >= end)) {
     rc = Fault(ZT_E_INVALID, "the lookup index does not find the key of record " +
                                  std::to_string(n) + " of " + m_name);
   }
-  ztRelease(value);
-  ztRelease(record);
   return rc;
 }

@@ -14,7 +14,7 @@ class ZTIRecordSet;
 
 class ztTableChecker {
  public:
-  // Checks the table in directory. 0 when it is sound, else the code of the first fault,
+  // Checks the table in directory. ZT_OK when it is sound, else the code of the first fault,
   // *pReason saying what it is.
   int Check(const std::string& directory, std::string* pReason);
 

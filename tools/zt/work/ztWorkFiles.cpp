@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "core/ZTErrors.h"
+#include "tools/zt/source/ztFileBytes.h"
 #include "tools/zt/work/ztWorkLayout.h"
-#include "tools/zt/ztFileBytes.h"
 
 namespace {
 

@@ -16,15 +16,16 @@ struct ztWorkFile {
 };
 
 // Every file below directory except the description, sorted by path, with its size and
-// checksum. 10 naming the file when one cannot be read.
+// checksum. ZT_E_FAILED naming the file when one cannot be read.
 int ztListWorkFiles(const std::string& directory, std::vector<ztWorkFile>* pOut);
-// The size and checksum of the file at path. 11 when it does not exist, 10 when it cannot be
-// read (not logged: callers name the file in their own words).
+// The size and checksum of the file at path. ZT_E_NOTFOUND when it does not exist, ZT_E_FAILED when
+// it cannot be read (not logged: callers name the file in their own words).
 int ztHashFile(const std::string& path, PRUint64* puSize, PRUint64* puHash);
 PRUint64 ztHashBytes(const char* bytes, size_t length);
 // Compares the file below directory with what the description records: its size, and its
-// checksum when it has at most hashLimit bytes. 0 when they match; else 11 (missing), 10
-// (unreadable) or 1 (another size or checksum), *pReason saying which ("it is missing").
+// checksum when it has at most hashLimit bytes. ZT_OK when they match; else ZT_E_NOTFOUND
+// (missing), ZT_E_FAILED (unreadable) or ZT_E_INVALID (another size or checksum), *pReason saying
+// which ("it is missing").
 int ztCompareFile(const std::string& directory, const ztWorkFile& file, PRUint64 hashLimit,
                   std::string* pReason);
 
@@ -37,9 +38,9 @@ std::string ztHashText(PRUint64 hash);
 // The description followed by its section of files and by its own checksum: the section
 // kZtChecksumSection, whose key kZtDescriptionKey holds the checksum of every byte before it.
 std::string ztSealDescription(const std::string& description, const std::vector<ztWorkFile>& files);
-// Compares the description of the work in directory with its own checksum. 0 when it matches,
-// or when it has none and records no files (a work written before they were recorded); else 1
-// (10 when it cannot be read), *pReason saying why.
+// Compares the description of the work in directory with its own checksum. ZT_OK when it matches,
+// or when it has none and records no files (a work written before they were recorded); else
+// ZT_E_INVALID (ZT_E_FAILED when it cannot be read), *pReason saying why.
 int ztCompareDescription(const std::string& directory, bool recordsFiles, std::string* pReason);
 
 #endif  // TOOLS_ZT_WORK_ZTWORKFILES_H_

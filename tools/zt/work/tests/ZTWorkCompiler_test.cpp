@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ZTBinary.h"
+#include "core/ztRef.h"
 #include "frontends/fs/ZTFSFile.h"
 #include "frontends/fs/ZTFileSystem.h"
 #include "testing/ztCapturedLog.h"
@@ -47,19 +48,14 @@ ZTSource WithMedia(const ztTempDir& dir) {
 
 // The bytes of the file at path in the work's file system, or "rc=<code>".
 std::string FileBytes(const std::string& work, const char* path) {
-  ZTFileSystem* fs = new ZTFileSystem();
-  ZTFSFile* file = nullptr;
-  ZTBinary* data = nullptr;
+  ztRef<ZTFileSystem> fs(new ZTFileSystem());
+  ztRef<ZTFSFile> file;
+  ztRef<ZTBinary> data;
   int rc = fs->SetFileName((work + "/articles/fs.cfg").c_str(), nullptr);
-  if (!rc) rc = fs->GetFile(path, &file);
-  if (!rc) rc = file->GetData(&data);
-  std::string bytes =
-      rc ? "rc=" + std::to_string(rc)
-         : std::string(reinterpret_cast<const char*>(data->GetData()), data->GetLength());
-  ztRelease(data);
-  ztRelease(file);
-  ztRelease(fs);
-  return bytes;
+  if (!rc) rc = fs->GetFile(path, file.Out());
+  if (!rc) rc = file->GetData(data.Out());
+  return rc ? "rc=" + std::to_string(rc)
+            : std::string(reinterpret_cast<const char*>(data->GetData()), data->GetLength());
 }
 
 TEST(ZTWorkCompilerTest, MediaFilesAreStoredAsTheyAreInTheFileSystem) {

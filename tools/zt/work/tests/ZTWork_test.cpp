@@ -7,8 +7,8 @@
 
 #include "testing/ztCapturedLog.h"
 #include "testing/ztTempDir.h"
-#include "tools/zt/ZTDictdImporter.h"
-#include "tools/zt/tests/ztTestDictd.h"
+#include "tools/zt/source/ZTDictdImporter.h"
+#include "tools/zt/source/tests/ztTestDictd.h"
 #include "tools/zt/work/ZTWork.h"
 #include "tools/zt/work/ZTWorkCompiler.h"
 #include "tools/zt/work/ztDirectory.h"
