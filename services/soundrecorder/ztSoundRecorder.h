@@ -13,8 +13,6 @@ class ztSoundRecorder final : public ztServiceComponent<ztISoundRecorder> {
       0xdd285601, 0xbc0b, 0x4f97, {0x9c, 0xb9, 0x58, 0xa7, 0x27, 0x1c, 0x40, 0xcf}};
 
   NS_DECL_ZTISOUNDRECORDER
-  // The platform's completion of a new component, beside the interface's Init.
-  using ztServiceComponent<ztISoundRecorder>::Init;
 
  private:
   ~ztSoundRecorder() override = default;

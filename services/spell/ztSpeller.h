@@ -14,8 +14,6 @@ class ztSpeller final : public ztServiceComponent<ztISpeller> {
       0x53a2bf4d, 0xeb3b, 0x4de4, {0xa2, 0xb3, 0x2a, 0xc8, 0x36, 0xfe, 0xf7, 0x84}};
 
   NS_DECL_ZTISPELLER
-  // The platform's completion of a new component, beside the interface's Init(language).
-  using ztServiceComponent<ztISpeller>::Init;
 
  private:
   ~ztSpeller() override;
