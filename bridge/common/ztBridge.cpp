@@ -38,16 +38,21 @@ nsresult WrapZTObject(ZTRefCount* object, const nsIID& iid, void** result) {
 ztUTF8Text::ztUTF8Text(const PRUnichar* text) {
   nsStringContainer source;
   NS_StringContainerInit2(source, text, PR_UINT32_MAX, NS_STRING_CONTAINER_INIT_DEPEND);
-  NS_UTF16ToCString(source, NS_CSTRING_ENCODING_UTF8, m_text);
+  m_status = NS_UTF16ToCString(source, NS_CSTRING_ENCODING_UTF8, m_text);
   NS_StringContainerFinish(source);
 }
 
-nsresult ztReturnUTF16(char* engineText, PRUnichar** result) {
+nsresult ztCopyUTF16(const char* text, PRUnichar** result) {
   nsString wide;
-  nsresult rv =
-      NS_CStringToUTF16(nsCString(engineText ? engineText : ""), NS_CSTRING_ENCODING_UTF8, wide);
-  PR_Free(engineText);
+  const nsresult rv =
+      NS_CStringToUTF16(nsCString(text ? text : ""), NS_CSTRING_ENCODING_UTF8, wide);
   if (NS_FAILED(rv)) return rv;
   *result = NS_StringCloneData(wide);
   return *result ? NS_OK : NS_ERROR_OUT_OF_MEMORY;
+}
+
+nsresult ztReturnUTF16(char* engineText, PRUnichar** result) {
+  const nsresult rv = ztCopyUTF16(engineText, result);
+  PR_Free(engineText);
+  return rv;
 }

@@ -1,0 +1,40 @@
+#include "bridge/findfefs/ztFileSystem.h"
+
+#include "frontends/fs/ZTFSDirectory.h"
+#include "frontends/fs/ZTFSFile.h"
+
+ZT_LEVEL_ACCESSORS(ztFileSystem, FileSystem, ZTFileSystem)
+
+nsresult ztFileSystem::SetFileName(const char* path) {
+  return Call([](ZTFileSystem* fs, const char* p) { return fs->SetFileName(p, nullptr); },
+              ztRequired(path));
+}
+
+nsresult ztFileSystem::GetRootDir(ztIXFSDirectory** directory) {
+  return Call(&ZTFileSystem::GetRootDir, directory);
+}
+
+nsresult ztFileSystem::GetDirById(PRUint32 id, ztIXFSDirectory** directory) {
+  return Call([](ZTFileSystem* fs, PRUint32 i, ZTFSDirectory** out) { return fs->GetDir(i, out); },
+              id, directory);
+}
+
+nsresult ztFileSystem::GetFileById(PRUint32 id, ztIXFSFile** file) {
+  return Call([](ZTFileSystem* fs, PRUint32 i, ZTFSFile** out) { return fs->GetFile(i, out); }, id,
+              file);
+}
+
+nsresult ztFileSystem::GetDirByPath(const PRUnichar* path, ztIXFSDirectory** directory) {
+  return Call(
+      [](ZTFileSystem* fs, const char* p, ZTFSDirectory** out) { return fs->GetDir(p, out); }, path,
+      directory);
+}
+
+nsresult ztFileSystem::GetFileByPath(const PRUnichar* path, ztIXFSFile** file) {
+  return Call([](ZTFileSystem* fs, const char* p, ZTFSFile** out) { return fs->GetFile(p, out); },
+              path, file);
+}
+
+nsresult ztFileSystem::GetObjectByPath(const PRUnichar* path, ztIXFSObject** object) {
+  return Call(&ZTFileSystem::GetObject, path, object);
+}
