@@ -11,5 +11,6 @@ int ztShowCommand(int argc, char** argv);
 int ztInfoCommand(int argc, char** argv);
 int ztSpellCommand(int argc, char** argv);
 int ztReadCommand(int argc, char** argv);
+int ztUrlCommand(int argc, char** argv);
 
 #endif  // TOOLS_ZT_CLI_ZTCOMMANDS_H_
