@@ -3,18 +3,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "bridge/common/ztBridge.h"
+#include "core/ZTBinary.h"
 #include "core/ZTErrors.h"
 #include "frontends/fs/ZTFSDirectory.h"
 #include "frontends/fs/ZTFSFile.h"
 #include "frontends/fs/ZTFileSystem.h"
-#include "modules/hiliter/ZTHiliter.h"
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/ztCStrings.h"
 #include "services/ztFSStrategis/ztConfigurationPath.h"
 #include "services/ztFSStrategis/ztContentTypes.h"
+#include "services/ztFSStrategis/ztStoredPage.h"
 
 const char ztFSStrategis::kDefaultStartTag[] =
     "<a name=\"zthlt_\"></a><span style=\"background:blue;color:white;font-weight:bold;\">";
@@ -25,9 +25,6 @@ namespace {
 // The interface identifier that earlier readers ask the strategy for; same operations.
 constexpr nsIID kFormerStrategisIID = {
     0xc648f900, 0x9660, 0x11d7, {0x98, 0x99, 0x00, 0x50, 0x04, 0x32, 0x0a, 0xaa}};
-// Where a highlighted word's number goes in the start markup.
-const size_t kNumberOffset = 15;
-
 void WriteText(nsIOutputStream* out, const std::string& text) {
   PRUint32 written = 0;
   out->Write(text.data(), static_cast<PRUint32>(text.size()), &written);
@@ -110,33 +107,6 @@ nsresult ztFSStrategis::FindFile(ZTFileSystem* fileSystem, nsIOutputStream* out,
   return ztMapResult(rc);
 }
 
-nsresult ztFSStrategis::WritePage(const ZTBinary& data, bool highlight, nsIOutputStream* out,
-                                  PRUint32* written) {
-  const ZTBinary* page = &data;
-  ZTHiliter hiliter;
-  if (highlight) {
-    std::string start = Markup(m_request.Parameter("startHltTag"), m_startTag, kDefaultStartTag);
-    std::string end = Markup(m_request.Parameter("endHltTag"), m_endTag, kDefaultEndTag);
-    std::vector<unsigned> positions = m_request.HighlightPositions();
-    int offset = start.size() >= kNumberOffset ? static_cast<int>(kNumberOffset) : -1;
-    if (hiliter.SetStartStrings("<?ZT W?>", start.c_str(), offset) != ZT_OK ||
-        hiliter.SetStopStrings("<?ZT /W?>", end.c_str(), -1) != ZT_OK ||
-        hiliter.SetValues(positions.data(), static_cast<unsigned>(positions.size())) != ZT_OK) {
-      return NS_ERROR_OUT_OF_MEMORY;
-    }
-    // A refused text (not one NUL-terminated string) leaves the hiliter empty: the data is
-    // then served as it is stored.
-    hiliter.FilterData(data.GetData(), data.GetLength());
-    if (hiliter.GetLength() > 0) page = &hiliter;
-  }
-  // The stored data ends with a NUL byte, which is not part of the page.
-  PRUint32 length = page->GetLength();
-  if (length == 0) return NS_OK;
-  PRUint32 count = 0;
-  return out->Write(reinterpret_cast<const char*>(page->GetData()), length - 1,
-                    written ? written : &count);
-}
-
 nsresult ztFSStrategis::AnswerRequest(const nsACString& request, nsIOutputStream* out,
                                       nsACString& contentType, PRUint32* written) {
   if (!out) return NS_ERROR_NULL_POINTER;
@@ -161,7 +131,13 @@ nsresult ztFSStrategis::AnswerRequest(const nsACString& request, nsIOutputStream
     WriteText(out, " - Data not found.\n");
     return ztMapResult(rc != ZT_OK ? rc : ZT_E_FAILED);
   }
-  rv = WritePage(*data, type.m_bHighlight, out, written);
+  ztHighlightMarkup markup;
+  if (type.m_bHighlight) {
+    markup.m_start = Markup(m_request.Parameter("startHltTag"), m_startTag, kDefaultStartTag);
+    markup.m_end = Markup(m_request.Parameter("endHltTag"), m_endTag, kDefaultEndTag);
+    markup.m_positions = m_request.HighlightPositions();
+  }
+  rv = ztWriteStoredPage(*data, type.m_bHighlight ? &markup : nullptr, out, written);
   data->Release();
   if (NS_FAILED(rv)) return rv;
   return ztAssign(contentType, type.m_pcType);

@@ -12,7 +12,6 @@
 #include "services/ztFSStrategis/ztFSRequest.h"
 #include "services/ztFSStrategis/ztFileSystemCache.h"
 
-class ZTBinary;
 class ZTFSFile;
 class ZTFileSystem;
 
@@ -30,8 +29,6 @@ class ztFSStrategis final : public ztSupports<ztIStrategis> {
   // The file the request names (with one reference) or a status; writes the failure's page.
   nsresult FindFile(ZTFileSystem* fileSystem, nsIOutputStream* out, ZTFSFile** ppFile);
   nsresult FindFileByPath(ZTFileSystem* fileSystem, nsIOutputStream* out, ZTFSFile** ppFile);
-  // The page of data: highlighted for texts, always without the stored final byte.
-  nsresult WritePage(const ZTBinary& data, bool highlight, nsIOutputStream* out, PRUint32* written);
 
   ztFileSystemCache m_fileSystems;
   std::string m_startTag;
