@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "platform/xpcom/nsCOMPtr.h"
+#include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/nsXPCOM.h"
+#include "platform/xpcom/ztUTF16.h"
 
 nsID ztToNsID(const ztID& id) {
   nsID out = {id.m0, id.m1, id.m2, {}};
@@ -42,12 +44,12 @@ ztUTF8Text::ztUTF8Text(const PRUnichar* text) {
   NS_StringContainerFinish(source);
 }
 
+// Converted straight into the caller's copy, without the string containers in between.
 nsresult ztCopyUTF16(const char* text, PRUnichar** result) {
-  nsString wide;
-  const nsresult rv =
-      NS_CStringToUTF16(nsCString(text ? text : ""), NS_CSTRING_ENCODING_UTF8, wide);
-  if (NS_FAILED(rv)) return rv;
-  *result = NS_StringCloneData(wide);
+  ztUTF16String wide;
+  if (text) ztAppendUTF8AsUTF16(text, std::strlen(text), &wide);
+  *result =
+      static_cast<PRUnichar*>(nsMemory::Clone(wide.c_str(), (wide.size() + 1) * sizeof(PRUnichar)));
   return *result ? NS_OK : NS_ERROR_OUT_OF_MEMORY;
 }
 

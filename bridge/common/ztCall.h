@@ -75,17 +75,33 @@ class ztArgument<T*, T*, std::enable_if_t<!std::is_const_v<T>>> {
   T* m_pOut;
 };
 
-// Lookup modes, operators and sorting orders cross as integers.
+// The largest enumerator of an engine enumeration that crosses as an integer (a
+// specialization per enumeration, beside its interface levels in ztLevels.h).
+template <class E>
+struct ztEnumLimit;
+
+// Lookup modes and operators cross as integers. The values an enumeration can hold (0 to the
+// next power of two above its largest enumerator, less one) reach the engine, which judges
+// them; any other integer is no value of it and is refused with the engine's code for an
+// invalid argument (1) before it becomes one.
 template <class E>
 class ztArgument<PRInt32, E, std::enable_if_t<std::is_enum_v<E>>> {
  public:
-  explicit ztArgument(PRInt32 value) : m_value(static_cast<E>(value)) {}
-  nsresult Status() const { return NS_OK; }
+  explicit ztArgument(PRInt32 value) : m_bValid(value >= 0 && value <= Mask()) {
+    if (m_bValid) m_value = static_cast<E>(value);
+  }
+  nsresult Status() const { return m_bValid ? NS_OK : ztMapResult(1); }
   E Get() const { return m_value; }
   void Finish(nsresult&) {}
 
  private:
-  E m_value;
+  static constexpr PRInt32 Mask() {
+    PRInt32 mask = 1;
+    while (mask < ztEnumLimit<E>::kMax) mask = mask * 2 + 1;
+    return mask;
+  }
+  bool m_bValid;
+  E m_value{};
 };
 
 template <class E>
@@ -229,6 +245,16 @@ template <class F, bool = std::is_member_function_pointer_v<F>>
 struct ztEngineCall : ztMethodParameters<F> {};
 template <class F>
 struct ztEngineCall<F, false> : ztFunctionParameters<decltype(&F::operator())> {};
+
+// The overload of an engine method that takes the parameters P, for Call.
+template <class... P, class C>
+constexpr auto ztOverload(int (C::*method)(P...)) {
+  return method;
+}
+template <class... P, class C>
+constexpr auto ztOverload(int (C::*method)(P...) const) {
+  return method;
+}
 
 template <class Object, class F, class... E>
 int ztInvokeEngine(Object* object, F f, E... arguments) {

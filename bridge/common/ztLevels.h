@@ -1,4 +1,5 @@
-// The interface levels through which component arguments give their engine objects.
+// The interface levels through which component arguments give their engine objects, and the
+// engine enumerations that cross as integers.
 #ifndef BRIDGE_COMMON_ZTLEVELS_H_
 #define BRIDGE_COMMON_ZTLEVELS_H_
 
@@ -7,6 +8,7 @@
 #include "bridge/interfaces/ztIXFind.h"
 #include "bridge/interfaces/ztIXIndex.h"
 #include "bridge/interfaces/ztIXStringSimplifier.h"
+#include "find/ztfTypes.h"
 
 ZT_LEVEL(Binary, ZTBinary);
 ZT_LEVEL(StringSimplifier, ztIStringSimplifier);
@@ -19,5 +21,14 @@ ZT_LEVEL(CursorFilter, ZTICursorFilter);
 ZT_LEVEL(RecordComparator, ZTIRecordComparator);
 ZT_LEVEL(RecordFilter, ZTIRecordFilter);
 ZT_LEVEL(IndexScorer, ZTIIndexScorer);
+
+template <>
+struct ztEnumLimit<ztfLookupMode> {
+  static constexpr PRInt32 kMax = ztfLookupEqualOrAfter;
+};
+template <>
+struct ztEnumLimit<ztfOperator> {
+  static constexpr PRInt32 kMax = ztfAppend;
+};
 
 #endif  // BRIDGE_COMMON_ZTLEVELS_H_

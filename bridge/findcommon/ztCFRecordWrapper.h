@@ -5,15 +5,11 @@
 
 #include "bridge/findcommon/ztCursorFilterLevel.h"
 #include "find/ZTCursorFilterRecordWrapper.h"
-#include "find/ZTIRecordFilter.h"
 
 class ztCFRecordWrapper final
     : public ztCursorFilterLevel<ztIXCFRecordWrapper, ZTCursorFilterRecordWrapper, true> {
  public:
-  nsresult SetRecordFilter(ztIXRecordFilter* filter, PRInt32 ranksAreRecords) override {
-    return Call(&ZTCursorFilterRecordWrapper::SetRecordFilter, filter, ranksAreRecords);
-  }
-  ZT_INLINE_LEVEL_ACCESSORS(CFRecordWrapper, ZTCursorFilterRecordWrapper)
+  NS_DECL_ZTIXCFRECORDWRAPPER
 };
 
 #endif  // BRIDGE_FINDCOMMON_ZTCFRECORDWRAPPER_H_

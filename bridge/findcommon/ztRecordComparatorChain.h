@@ -8,10 +8,7 @@
 class ztRecordComparatorChain final
     : public ztRecordComparatorLevel<ztIXRecordComparatorChain, ZTRecordComparatorChain, true> {
  public:
-  nsresult AddComparator(ztIXRecordComparator* comparator) override {
-    return Call(&ZTRecordComparatorChain::AddComparator, comparator);
-  }
-  ZT_INLINE_LEVEL_ACCESSORS(RecordComparatorChain, ZTRecordComparatorChain)
+  NS_DECL_ZTIXRECORDCOMPARATORCHAIN
 };
 
 #endif  // BRIDGE_FINDCOMMON_ZTRECORDCOMPARATORCHAIN_H_

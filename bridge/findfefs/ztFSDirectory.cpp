@@ -9,8 +9,7 @@ nsresult ztFSDirectory::GetDirCount(PRUint32* count) {
 }
 
 nsresult ztFSDirectory::GetDirByIndex(PRUint32 index, ztIXFSDirectory** directory) {
-  return Call([](ZTFSDirectory* d, PRUint32 i, ZTFSDirectory** out) { return d->GetDir(i, out); },
-              index, directory);
+  return Call(ztOverload<PRUint32, ZTFSDirectory**>(&ZTFSDirectory::GetDir), index, directory);
 }
 
 nsresult ztFSDirectory::GetFileCount(PRUint32* count) {
@@ -18,19 +17,15 @@ nsresult ztFSDirectory::GetFileCount(PRUint32* count) {
 }
 
 nsresult ztFSDirectory::GetFileByIndex(PRUint32 index, ztIXFSFile** file) {
-  return Call([](ZTFSDirectory* d, PRUint32 i, ZTFSFile** out) { return d->GetFile(i, out); },
-              index, file);
+  return Call(ztOverload<PRUint32, ZTFSFile**>(&ZTFSDirectory::GetFile), index, file);
 }
 
 nsresult ztFSDirectory::GetDirByName(const PRUnichar* name, ztIXFSDirectory** directory) {
-  return Call(
-      [](ZTFSDirectory* d, const char* n, ZTFSDirectory** out) { return d->GetDir(n, out); }, name,
-      directory);
+  return Call(ztOverload<const char*, ZTFSDirectory**>(&ZTFSDirectory::GetDir), name, directory);
 }
 
 nsresult ztFSDirectory::GetFileByName(const PRUnichar* name, ztIXFSFile** file) {
-  return Call([](ZTFSDirectory* d, const char* n, ZTFSFile** out) { return d->GetFile(n, out); },
-              name, file);
+  return Call(ztOverload<const char*, ZTFSFile**>(&ZTFSDirectory::GetFile), name, file);
 }
 
 nsresult ztFSDirectory::GetObjectByName(const PRUnichar* name, ztIXFSObject** object) {

@@ -15,24 +15,19 @@ nsresult ztFileSystem::GetRootDir(ztIXFSDirectory** directory) {
 }
 
 nsresult ztFileSystem::GetDirById(PRUint32 id, ztIXFSDirectory** directory) {
-  return Call([](ZTFileSystem* fs, PRUint32 i, ZTFSDirectory** out) { return fs->GetDir(i, out); },
-              id, directory);
+  return Call(ztOverload<PRUint32, ZTFSDirectory**>(&ZTFileSystem::GetDir), id, directory);
 }
 
 nsresult ztFileSystem::GetFileById(PRUint32 id, ztIXFSFile** file) {
-  return Call([](ZTFileSystem* fs, PRUint32 i, ZTFSFile** out) { return fs->GetFile(i, out); }, id,
-              file);
+  return Call(ztOverload<PRUint32, ZTFSFile**>(&ZTFileSystem::GetFile), id, file);
 }
 
 nsresult ztFileSystem::GetDirByPath(const PRUnichar* path, ztIXFSDirectory** directory) {
-  return Call(
-      [](ZTFileSystem* fs, const char* p, ZTFSDirectory** out) { return fs->GetDir(p, out); }, path,
-      directory);
+  return Call(ztOverload<const char*, ZTFSDirectory**>(&ZTFileSystem::GetDir), path, directory);
 }
 
 nsresult ztFileSystem::GetFileByPath(const PRUnichar* path, ztIXFSFile** file) {
-  return Call([](ZTFileSystem* fs, const char* p, ZTFSFile** out) { return fs->GetFile(p, out); },
-              path, file);
+  return Call(ztOverload<const char*, ZTFSFile**>(&ZTFileSystem::GetFile), path, file);
 }
 
 nsresult ztFileSystem::GetObjectByPath(const PRUnichar* path, ztIXFSObject** object) {

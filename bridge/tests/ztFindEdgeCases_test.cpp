@@ -118,20 +118,7 @@ class FindEdgeCasesTest : public ztBridgeTest {
 };
 
 TEST_F(FindEdgeCasesTest, EveryComponentIsMadeByContractIDAndRefusesAggregation) {
-  nsCOMPtr<nsIComponentManager> manager;
-  ASSERT_EQ(NS_GetComponentManager(getter_AddRefs(manager)), NS_OK);
-  for (const char* contract : kContracts) {
-    nsCOMPtr<nsIClassInfo> info = Create<nsIClassInfo>(contract);
-    ASSERT_TRUE(info) << contract;
-    char* description = nullptr;
-    ASSERT_EQ(info->GetClassDescription(&description), NS_OK);
-    EXPECT_EQ(std::string(description).substr(0, 8), " **** zt") << description;
-    NS_Free(description);
-    nsCOMPtr<nsISupports> inner;
-    EXPECT_EQ(manager->CreateInstanceByContractID(contract, info.get(), NS_GET_IID(nsISupports),
-                                                  getter_VoidRefs(inner)),
-              NS_ERROR_NO_AGGREGATION);
-  }
+  for (const char* contract : kContracts) ExpectComponentRow(contract);
   nsCOMPtr<ztIXCCRecordWrapper> wrapper =
       Create<ztIXCCRecordWrapper>(ZT_CCRECORD_WRAPPER_CONTRACTID);
   nsCOMPtr<ztIXCursorComparator> comparator;
@@ -286,12 +273,14 @@ TEST_F(FindEdgeCasesTest, RecordSetsRefuseBadArguments) {
     bool engine;  // an engine code, whichever
   };
   const ztUTF16String key = Wide("crème");
+  const PRUnichar loneSurrogate[] = {'c', 0xDC00, 'r', 0};
   const Case cases[] = {
       {"record past the end", table->GetRecord(count, getter_AddRefs(record)), true},
       {"null out", table->GetRecord(0, nullptr), false},
       {"unknown mode", table->LookupText(key.c_str(), 99, &found), true},
       {"negative mode", table->LookupText(key.c_str(), -1, &found), true},
       {"null text", table->LookupText(nullptr, 0, &found), false},
+      {"text that is not UTF-16", table->LookupText(loneSurrogate, 0, &found), true},
       {"null comparator", table->Merge(table.get(), 1, nullptr, 0), false},
       {"null filter", table->Filter(nullptr), false},
       {"sub-set past the end", table->GetSubRecordSet(count - 1, 2, getter_AddRefs(sub)), true},
