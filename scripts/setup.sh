@@ -11,7 +11,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   genisoimage
   libaspell-dev aspell-en aspell-fr unicode-data libicu-dev
-  libpcre2-dev nlohmann-json3-dev
+  libpcre2-dev nlohmann-json3-dev libxxhash-dev
   libedit-dev espeak-ng lame
   libsqlite3-dev libxapian-dev dictd dict-gcide
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 wine32:i386 xvfb

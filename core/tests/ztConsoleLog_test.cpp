@@ -42,6 +42,31 @@ TEST(ztConsoleLogTest, AccumulatesAfterInitUntilCleared) {
   EXPECT_EQ(TakeLog(), "third\n");
 }
 
+// Past its bound the text keeps its newest whole lines behind the marker, and the marker is
+// never repeated however often lines leave.
+TEST(ztConsoleLogTest, KeepsTheNewestLinesWithinItsBound) {
+  ztConsoleLog::Init();
+  ztConsoleLog::ClearLog();
+  const std::string padding(90, '.');
+  const int count = 3 * ztConsoleLog::kMaxLogBytes / 100;
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < count; ++i) ztConsoleLog::Log("message %d %s", i, padding.c_str());
+  testing::internal::GetCapturedStderr();
+  const std::string text = TakeLog();
+  ztConsoleLog::ClearLog();
+  EXPECT_LE(text.size(), ztConsoleLog::kMaxLogBytes);
+  EXPECT_GE(text.size(), ztConsoleLog::kMaxLogBytes / 2 - 200);
+  const std::string marker = ztConsoleLog::kDroppedMarker;
+  ASSERT_EQ(text.compare(0, marker.size(), marker), 0) << text.substr(0, 200);
+  EXPECT_EQ(text.find(marker, 1), std::string::npos);
+  EXPECT_EQ(text.compare(marker.size(), 8, "message "), 0) << text.substr(0, 200);
+  const std::string last = "message " + std::to_string(count - 1) + " " + padding + "\n";
+  EXPECT_EQ(text.substr(text.size() - last.size()), last);
+  // The lines kept are the newest ones, in order, none lost between them.
+  const size_t first = std::stoul(text.substr(marker.size() + 8));
+  EXPECT_EQ(text.size() - marker.size(), (count - first) * (last.size()));
+}
+
 TEST(ztConsoleLogTest, AppendsToTheLogFileNamedByTheProcessEnvironment) {
   ztTempDir dir;
   std::string path = dir.File("engine.log");

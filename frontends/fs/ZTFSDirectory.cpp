@@ -89,22 +89,26 @@ namespace {
 template <class Node>
 using RecordGetter = int (ZTFileSystem::*)(PRUint32, Node**);
 
-// False only when the record can be read and its name is not name: entries are compared before
-// a node is made for them. A record that cannot be read is left to the node's own checks.
-bool MayBeCalled(ZTIRecordSet* table, ZTIField* nameField, PRUint32 record, const char* name,
-                 PRUint32 length) {
+// *pbMay false only when the record can be read and its name is not name: entries are compared
+// before a node is made for them. A record that cannot be read is left to the node's own checks;
+// a name that cannot be read is a failure, answered at once (a damaged name table would
+// otherwise log one failure per entry of the directory).
+int CompareName(ZTIRecordSet* table, ZTIField* nameField, PRUint32 record, const char* name,
+                PRUint32 length, bool* pbMay) {
   ZTIRecord* r = nullptr;
   ZTBinary* value = nullptr;
-  bool result = true;
-  if (table->GetRecord(record, &r) == ZT_OK && r->GetDataFieldValue(nameField, &value) == ZT_OK) {
+  *pbMay = true;
+  int rc = ZT_OK;
+  if (table->GetRecord(record, &r) == ZT_OK &&
+      (rc = r->GetDataFieldValue(nameField, &value)) == ZT_OK) {
     const char* stored = reinterpret_cast<const char*>(value->GetData());
     PRUint32 size = value->GetLength();
     if (size > 0 && stored[size - 1] == '\0') --size;
-    result = size == length && (length == 0 || std::memcmp(stored, name, length) == 0);
+    *pbMay = size == length && (length == 0 || std::memcmp(stored, name, length) == 0);
   }
   ztRelease(value);
   ztRelease(r);
-  return result;
+  return rc;
 }
 
 // Walks one list of a directory (its sub-directories or its files) for the entry called name.
@@ -121,7 +125,9 @@ int FindByName(ZTIRecordSet* list, ZTIField* subField, ZTIRecordSet* table, ZTIF
     rc = list->GetRecord(i, &entry);
     if (rc == ZT_OK) rc = entry->GetUNumFieldValue(subField, &record);
     ztRelease(entry);
-    if (rc == ZT_OK && !MayBeCalled(table, nameField, record, name, length)) continue;
+    bool may = true;
+    if (rc == ZT_OK) rc = CompareName(table, nameField, record, name, length, &may);
+    if (rc == ZT_OK && !may) continue;
     Node* node = nullptr;
     if (rc == ZT_OK) rc = (fileSystem->*get)(record, &node);
     if (rc != ZT_OK) break;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,30 @@ TEST(FileSystemOpeningTest, ThePathTablesAreReadWholeOnOpening) {
   EXPECT_STREQ(found->GetName(), "f399.html");
   found->Release();
   EXPECT_EQ(fs->GetFile("big/f400.html", &found), 3000);
+  fs->Release();
+}
+
+// A name that cannot be read ends the resolution with its failure at once: a damaged name table
+// must not be walked to its end, one failure logged per entry.
+TEST(FileSystemOpeningTest, AnUnreadableNameEndsTheResolution) {
+  ztTempDir dir;
+  ZTFileSystemBuilder builder;
+  ZTBuilderDirectory root{"", 0, {}, {}};
+  for (PRUint32 i = 0; i < 50; ++i) {
+    root.m_files.push_back(i);
+    builder.AddFile({"f" + std::to_string(i) + ".html", 0, "T", ""});
+  }
+  builder.AddDirectory(root);
+  std::string config;
+  ASSERT_EQ(builder.Write(dir.path(), &config), 0) << ztTakeLog();
+  dir.Write("files/f0.0.dat", "f0.html");  // the names of the others are cut off
+  ZTFileSystem* fs = new ZTFileSystem();
+  ASSERT_EQ(fs->SetFileName(config.c_str(), nullptr), 0) << ztTakeLog();
+  ztTakeLog();
+  ZTFSFile* found = nullptr;
+  EXPECT_EQ(fs->GetFile("f49.html", &found), 206);
+  const std::string log = ztTakeLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
   fs->Release();
 }
 

@@ -1,6 +1,7 @@
 // zt: compiles and imports reference works and reads them from the terminal.
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "tools/zt/cli/ztCommands.h"
@@ -25,6 +26,9 @@ const char kUsage[] =
     "  zt show WORK (HEADWORD | --path PATH | --doc N) [--query Q] [--html]\n"
     "                                      an article, the hits of Q highlighted\n"
     "  zt info WORK                        the work's description, tables and sizes\n"
+    "  zt check WORK [--json]              every file of the work against its checksum, and\n"
+    "                                      the tables' structure; names each damaged file\n"
+
     "  zt spell LANG WORD [--json]         spelling check and suggestions (GNU Aspell)\n"
     "  zt read WORK                        the interactive reader: a word shows its article\n"
     "                                      (Tab completes), /QUERY searches, N opens result N\n"
@@ -33,6 +37,26 @@ const char kUsage[] =
     "                                      its works are looked for in DIRS (default .)\n"
     "\n"
     "  --verbose shows the engine's own log lines; --help and --version print and exit.\n";
+
+}  // namespace
+
+namespace {
+
+int RunCommand(int argc, char** argv) {
+  const std::string command = argv[1];
+  const struct {
+    const char* m_pcName;
+    int (*m_pRun)(int, char**);
+  } kCommands[] = {
+      {"build", ztBuildCommand},   {"import", ztImportCommand}, {"lookup", ztLookupCommand},
+      {"search", ztSearchCommand}, {"show", ztShowCommand},     {"info", ztInfoCommand},
+      {"spell", ztSpellCommand},   {"read", ztReadCommand},     {"check", ztCheckCommand},
+      {"url", ztUrlCommand}};
+  for (const auto& c : kCommands) {
+    if (command == c.m_pcName) return c.m_pRun(argc, argv);
+  }
+  return ztTool::Usage("unknown command " + command);
+}
 
 }  // namespace
 
@@ -54,16 +78,13 @@ int main(int argc, char** argv) {
     return kZtExitUsage;
   }
   ztTool::Start(argv[0], verbose);
-  const std::string command = argv[1];
-  const struct {
-    const char* m_pcName;
-    int (*m_pRun)(int, char**);
-  } kCommands[] = {
-      {"build", ztBuildCommand},   {"import", ztImportCommand}, {"lookup", ztLookupCommand},
-      {"search", ztSearchCommand}, {"show", ztShowCommand},     {"info", ztInfoCommand},
-      {"spell", ztSpellCommand},   {"read", ztReadCommand},     {"url", ztUrlCommand}};
-  for (const auto& c : kCommands) {
-    if (command == c.m_pcName) return c.m_pRun(argc, argv);
+  // Nothing the commands call should throw; should it still happen (memory exhausted), the
+  // tool ends with its own sentence rather than an abort.
+  try {
+    return RunCommand(argc, argv);
+  } catch (const std::exception& error) {
+    return ztTool::Fail(std::string("internal error: ") + error.what(), kZtExitFailed, false);
+  } catch (...) {
+    return ztTool::Fail("internal error", kZtExitFailed, false);
   }
-  return ztTool::Usage("unknown command " + command);
 }

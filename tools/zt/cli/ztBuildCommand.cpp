@@ -19,15 +19,15 @@ int Compile(const ZTSource& source, const std::string& out) {
   ZTCompileSummary summary;
   const int rc = compiler.Compile(source, out, &summary);
   if (rc) return ztTool::Fail("could not compile " + out, rc, false);
-  std::printf("%s: %u entries, %u headwords, %llu words indexed, %.1f MB, %.1f s\n", out.c_str(),
-              summary.m_uEntries, summary.m_uHeadwords,
-              static_cast<unsigned long long>(summary.m_uWordsIndexed),
-              static_cast<double>(summary.m_uBytes) / 1e6, summary.m_dSeconds);
+  ztTool::Printf("%s: %u entries, %u headwords, %llu words indexed, %.1f MB, %.1f s\n", out.c_str(),
+                 summary.m_uEntries, summary.m_uHeadwords,
+                 static_cast<unsigned long long>(summary.m_uWordsIndexed),
+                 static_cast<double>(summary.m_uBytes) / 1e6, summary.m_dSeconds);
   return kZtExitOk;
 }
 
 void PrintImport(const ZTImportSummary& summary) {
-  std::printf(
+  ztTool::Printf(
       "imported: %u records read, %u entries kept, %u merged into others, %u about the database, "
       "%u variants\n",
       summary.m_uRead, summary.m_uKept, summary.m_uMerged, summary.m_uInfo, summary.m_uVariants);

@@ -9,6 +9,7 @@ int ztLookupCommand(int argc, char** argv);
 int ztSearchCommand(int argc, char** argv);
 int ztShowCommand(int argc, char** argv);
 int ztInfoCommand(int argc, char** argv);
+int ztCheckCommand(int argc, char** argv);
 int ztSpellCommand(int argc, char** argv);
 int ztReadCommand(int argc, char** argv);
 int ztUrlCommand(int argc, char** argv);

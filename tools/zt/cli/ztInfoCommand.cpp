@@ -25,9 +25,9 @@ void PrintTables(const std::string& directory, const std::string& part) {
     const bool counted =
         ztCreateRecordSet(("native:" + table).c_str(), &set) == 0 && set->GetCount(&count) == 0;
     ztRelease(set);
-    std::printf("  %-24s %10s records %12llu bytes\n", (part + "/" + item->d_name).c_str(),
-                counted ? std::to_string(count).c_str() : "?",
-                static_cast<unsigned long long>(ztTreeSize(table)));
+    ztTool::Printf("  %-24s %10s records %12llu bytes\n", (part + "/" + item->d_name).c_str(),
+                   counted ? std::to_string(count).c_str() : "?",
+                   static_cast<unsigned long long>(ztTreeSize(table)));
   }
   closedir(dir);
 }
@@ -42,13 +42,13 @@ int ztInfoCommand(int argc, char** argv) {
   ZTWork work;
   if ((rc = ztOpenWork(line.m_positional[0], false, &work))) return rc;
   for (const auto& item : work.GetDescription()) {
-    std::printf("%-20s %s\n", item.first.c_str(), item.second.c_str());
+    ztTool::Printf("%-20s %s\n", item.first.c_str(), item.second.c_str());
   }
-  std::printf("tables:\n");
+  ztTool::Printf("tables:\n");
   for (const char* part : {"headwords", "index", "articles"}) {
     PrintTables(work.GetDirectory(), part);
   }
-  std::printf("total %llu bytes\n",
-              static_cast<unsigned long long>(ztTreeSize(work.GetDirectory())));
+  ztTool::Printf("total %llu bytes\n",
+                 static_cast<unsigned long long>(ztTreeSize(work.GetDirectory())));
   return kZtExitOk;
 }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "tools/zt/cli/ztTool.h"
+
 namespace {
 
 const int kHistorySize = 500;
@@ -37,11 +39,11 @@ std::string CommonPrefix(const std::vector<std::string>& candidates) {
 }
 
 void ListCandidates(const std::vector<std::string>& candidates) {
-  std::fputs("\n", stdout);
+  ztTool::Print("\n");
   for (size_t i = 0; i < candidates.size() && i < kListedMax; ++i) {
-    std::printf("  %s\n", candidates[i].c_str());
+    ztTool::Printf("  %s\n", candidates[i].c_str());
   }
-  if (candidates.size() > kListedMax) std::fputs("  …\n", stdout);
+  if (candidates.size() > kListedMax) ztTool::Print("  …\n");
   std::fflush(stdout);
 }
 
@@ -83,7 +85,7 @@ bool ztLineEditor::ReadLine(std::string* pLine) {
   int count = 0;
   const char* line = el_gets(m_pEditLine, &count);
   if (!line || count <= 0) {
-    std::fputs("\n", stdout);
+    ztTool::Print("\n");
     return false;
   }
   *pLine = line;

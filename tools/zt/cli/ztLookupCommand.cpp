@@ -57,10 +57,10 @@ int ztLookupCommand(int argc, char** argv) {
     for (size_t i = 0; i < hits.size(); ++i) {
       out.push_back({{"id", ids[i]}, {"headword", hits[i].m_headword}});
     }
-    std::printf("%s\n", out.dump().c_str());
+    ztTool::PrintJson(out);
   } else {
     for (size_t i = 0; i < hits.size(); ++i) {
-      std::printf("%s\t%s\n", hits[i].m_headword.c_str(), ids[i].c_str());
+      ztTool::Printf("%s\t%s\n", hits[i].m_headword.c_str(), ids[i].c_str());
     }
   }
   return kZtExitOk;

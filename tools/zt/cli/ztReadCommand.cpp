@@ -38,7 +38,7 @@ int ztReadCommand(int argc, char** argv) {
       "zt", (work.GetName().empty() ? "zt" : work.GetName()) + "> ",
       [&reader](const std::string& typed) { return reader.Complete(typed, kCompletionsMax); });
   if (editor.IsInteractive()) {
-    std::printf("%s — type a word, /query to search, ? for help\n", work.GetTitle().c_str());
+    ztTool::Printf("%s — type a word, /query to search, ? for help\n", work.GetTitle().c_str());
   }
   for (std::string typed; editor.ReadLine(&typed) && reader.Handle(typed);) {
   }

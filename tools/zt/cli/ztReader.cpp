@@ -35,7 +35,7 @@ void DropLastCharacter(std::string* pText) {
 }  // namespace
 
 void ztReader::PrintHelp() {
-  std::fputs(kHelp, stdout);
+  ztTool::Print(kHelp);
 }
 
 bool ztReader::Handle(const std::string& typed) {
@@ -51,7 +51,7 @@ bool ztReader::Handle(const std::string& typed) {
   } else if (!m_query.empty() && ztParseNumber(line, &number)) {
     OpenResult(number);
   } else if (line[0] == ':') {
-    std::printf("unknown command %s; ? shows the help\n", line.c_str());
+    ztTool::Printf("unknown command %s; ? shows the help\n", line.c_str());
   } else {
     ShowWord(line);
   }
@@ -84,7 +84,7 @@ void ztReader::ShowWord(const std::string& word) {
   if (hits.empty()) return ShowNearest(word);
   for (size_t i = 0; i < hits.size(); ++i) {
     if (i > 0 && hits[i].m_uFile == hits[i - 1].m_uFile) continue;
-    if (i > 0) std::fputs("\n", stdout);
+    if (i > 0) ztTool::Print("\n");
     ShowArticle(hits[i].m_uFile, "");
   }
 }
@@ -95,11 +95,11 @@ void ztReader::ShowNearest(const std::string& word) {
   for (std::string prefix = word; !prefix.empty() && nearest.empty(); DropLastCharacter(&prefix)) {
     nearest = Complete(prefix, kNearestShown);
   }
-  std::printf("no entry for %s", word.c_str());
+  ztTool::Printf("no entry for %s", word.c_str());
   for (size_t i = 0; i < nearest.size(); ++i) {
-    std::printf("%s%s", i == 0 ? "; nearest: " : ", ", nearest[i].c_str());
+    ztTool::Printf("%s%s", i == 0 ? "; nearest: " : ", ", nearest[i].c_str());
   }
-  std::fputs("\n", stdout);
+  ztTool::Print("\n");
 }
 
 void ztReader::ShowArticle(PRUint32 file, const std::string& query) {
@@ -109,12 +109,12 @@ void ztReader::ShowArticle(PRUint32 file, const std::string& query) {
     ztTool::Fail("could not show document " + std::to_string(file), rc, false);
     return;
   }
-  std::printf("%s\n", ztHtmlToText(html, ztMarkOpen(), ztMarkClose()).c_str());
+  ztTool::Printf("%s\n", ztHtmlToText(html, ztMarkOpen(), ztMarkClose()).c_str());
 }
 
 void ztReader::RunSearch(const std::string& query) {
   if (query.empty()) {
-    std::fputs("/ takes a query, such as /butter and sauce\n", stdout);
+    ztTool::Print("/ takes a query, such as /butter and sauce\n");
     return;
   }
   PRUint32 total = 0;
@@ -126,16 +126,16 @@ void ztReader::RunSearch(const std::string& query) {
   }
   m_query = query;
   m_results = hits;
-  std::printf("%u found%s\n", total, total > hits.size() ? ", the best shown" : "");
+  ztTool::Printf("%u found%s\n", total, total > hits.size() ? ", the best shown" : "");
   for (size_t i = 0; i < hits.size(); ++i) {
-    std::printf("%2zu. %s  (%s)\n    %s\n", i + 1, hits[i].m_title.c_str(), hits[i].m_path.c_str(),
-                ztMarked(hits[i].m_snippet).c_str());
+    ztTool::Printf("%2zu. %s  (%s)\n    %s\n", i + 1, hits[i].m_title.c_str(),
+                   hits[i].m_path.c_str(), ztMarked(hits[i].m_snippet).c_str());
   }
 }
 
 void ztReader::OpenResult(PRUint32 number) {
   if (number == 0 || number > m_results.size()) {
-    std::printf("no result %u: the last search listed %zu\n", number, m_results.size());
+    ztTool::Printf("no result %u: the last search listed %zu\n", number, m_results.size());
     return;
   }
   ShowArticle(m_results[number - 1].m_uDocument, m_query);

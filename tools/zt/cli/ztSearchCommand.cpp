@@ -33,14 +33,14 @@ int ztSearchCommand(int argc, char** argv) {
                          {"score", hit.m_uScore},
                          {"snippet", hit.m_snippet}});
     }
-    std::printf("%s\n", nlohmann::json({{"total", total}, {"results", results}}).dump().c_str());
+    ztTool::PrintJson({{"total", total}, {"results", results}});
     return kZtExitOk;
   }
-  std::printf("%u found\n", total);
+  ztTool::Printf("%u found\n", total);
   for (size_t i = 0; i < hits.size(); ++i) {
-    std::printf("%zu. %s  (%s, doc %u, score %u)\n   %s\n", i + 1, hits[i].m_title.c_str(),
-                hits[i].m_path.c_str(), hits[i].m_uDocument, hits[i].m_uScore,
-                ztMarked(hits[i].m_snippet).c_str());
+    ztTool::Printf("%zu. %s  (%s, doc %u, score %u)\n   %s\n", i + 1, hits[i].m_title.c_str(),
+                   hits[i].m_path.c_str(), hits[i].m_uDocument, hits[i].m_uScore,
+                   ztMarked(hits[i].m_snippet).c_str());
   }
   return kZtExitOk;
 }

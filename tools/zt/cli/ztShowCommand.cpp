@@ -55,6 +55,6 @@ int ztShowCommand(int argc, char** argv) {
   }
   const std::string out =
       line.Has("--html") ? html : ztHtmlToText(html, ztMarkOpen(), ztMarkClose());
-  std::printf("%s\n", out.c_str());
+  ztTool::Printf("%s\n", out.c_str());
   return kZtExitOk;
 }

@@ -35,17 +35,14 @@ int ztSpellCommand(int argc, char** argv) {
     return 0;
   });
   if (json) {
-    std::printf("%s\n",
-                nlohmann::json(
-                    {{"word", word}, {"correct", result.IsCorrect()}, {"suggestions", suggestions}})
-                    .dump()
-                    .c_str());
+    ztTool::PrintJson(
+        {{"word", word}, {"correct", result.IsCorrect()}, {"suggestions", suggestions}});
   } else if (result.IsCorrect()) {
-    std::printf("%s: correct\n", word.c_str());
+    ztTool::Printf("%s: correct\n", word.c_str());
   } else {
-    std::printf("%s: not found%s", word.c_str(), suggestions.empty() ? "\n" : "; suggestions:");
+    ztTool::Printf("%s: not found%s", word.c_str(), suggestions.empty() ? "\n" : "; suggestions:");
     for (size_t i = 0; i < suggestions.size(); ++i) {
-      std::printf(" %s%s", suggestions[i].c_str(), i + 1 < suggestions.size() ? "," : "\n");
+      ztTool::Printf(" %s%s", suggestions[i].c_str(), i + 1 < suggestions.size() ? "," : "\n");
     }
   }
   return kZtExitOk;

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "core/ztConsoleLog.h"
+#include "tools/zt/cli/ztValidUtf8.h"
+#include "tools/zt/work/ztLastLogLine.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ std::string ModuleDirectory() {
 }
 
 void WriteError(const std::string& text) {
-  const std::string line = text + "\n";
+  const std::string line = ztValidUtf8(text) + "\n";
   if (write(s_iError, line.data(), line.size()) < 0) return;
 }
 
@@ -94,13 +97,7 @@ void ztTool::Start(const char* argv0, bool verbose) {
 }
 
 std::string ztTool::LastEngineMessage() {
-  char* log = nullptr;
-  ztConsoleLog::GetLog(&log);
-  std::string text = log ? log : "";
-  if (log) PL_strfree(log);
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  const size_t line = text.rfind('\n');
-  text = line == std::string::npos ? text : text.substr(line + 1);
+  std::string text = ztLastLogLine();
   // Engine messages begin with the operation in brackets; the sentence needs only the rest.
   if (!text.empty() && text[0] == '[' && text.find("] ") != std::string::npos) {
     text.erase(0, text.find("] ") + 2);
@@ -115,11 +112,31 @@ void ztTool::ClearEngineLog() {
 int ztTool::Fail(const std::string& sentence, int code, bool json) {
   const std::string reason = LastEngineMessage();
   const std::string text = reason.empty() ? sentence : sentence + ": " + reason;
-  if (json) {
-    std::printf("%s\n", nlohmann::json({{"error", text}, {"code", code}}).dump().c_str());
-  }
+  if (json) PrintJson({{"error", text}, {"code", code}});
   WriteError("zt: " + text);
   return kZtExitFailed;
+}
+
+void ztTool::Print(const std::string& text) {
+  const std::string valid = ztValidUtf8(text);
+  std::fwrite(valid.data(), 1, valid.size(), stdout);
+}
+
+void ztTool::Printf(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+  if (length > 0) std::vsnprintf(&text[0], text.size() + 1, format, again);
+  va_end(again);
+  Print(text);
+}
+
+void ztTool::PrintJson(const nlohmann::json& value) {
+  Print(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 int ztTool::Usage(const std::string& sentence) {

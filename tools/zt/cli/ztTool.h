@@ -5,6 +5,7 @@
 #define TOOLS_ZT_CLI_ZTTOOL_H_
 
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ class ztTool {
   // object {"error", "code"} on standard output; the engine's last message is added as the
   // reason. Returns kZtExitFailed.
   static int Fail(const std::string& sentence, int code, bool json);
+  // Every output of the tool passes here: the text on standard output, made valid UTF-8
+  // (ztValidUtf8), so that damaged names or texts never stop the tool.
+  static void Print(const std::string& text);
+  static void Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  // The value as one line of JSON, its texts made valid UTF-8 first.
+  static void PrintJson(const nlohmann::json& value);
   // A usage error: the sentence and a pointer to --help; returns kZtExitUsage.
   static int Usage(const std::string& sentence);
   // Forgets the engine messages logged so far.

@@ -113,6 +113,19 @@ ZTWork::~ZTWork() {
 int ZTWork::ConfigureItem(const char* section, const char* key, const char* value) {
   if (!section || !key) return ZT_OK;
   const std::string text = value ? value : "";
+  if (Is(section, kZtFilesSection)) {
+    ztWorkFile file;
+    file.m_path = key;
+    // A recorded path stays inside the work.
+    if (key[0] != '/' && file.m_path.find("..") == std::string::npos &&
+        ztParseFileValue(text, &file)) {
+      m_files.push_back(file);
+    } else {
+      m_malformedFiles.push_back(key);
+    }
+    return ZT_OK;
+  }
+  if (Is(section, kZtChecksumSection)) return ZT_OK;
   m_description.emplace_back(std::string(section) + "/" + key, text);
   if (Is(section, "WORK")) {
     if (Is(key, "NAME")) m_name = text;
@@ -132,6 +145,12 @@ int ZTWork::ConfigureItem(const char* section, const char* key, const char* valu
 }
 
 int ZTWork::Open(const std::string& directory) {
+  int rc = ReadDescription(directory);
+  if (rc == ZT_OK) rc = CheckFiles();
+  return rc == ZT_OK ? OpenParts() : rc;
+}
+
+int ZTWork::ReadDescription(const std::string& directory) {
   m_directory = directory;
   int rc = SetFileName((directory + "/" + kZtWorkFile).c_str(), nullptr);
   if (rc != ZT_OK) {
@@ -143,7 +162,30 @@ int ZTWork::Open(const std::string& directory) {
     rc = ZTError(ZT_E_INVALID, "%s/%s does not name its headword list, index and articles",
                  directory.c_str(), kZtWorkFile);
   }
-  return rc == ZT_OK ? OpenParts() : rc;
+  return rc;
+}
+
+// The description matches its own checksum; each file it records has the size recorded, and a
+// small one (configurations, catalogs, small tables: under a millisecond for all of GCIDE's) its
+// checksum too: a truncated, swapped, replaced or missing file is told at once, by name, before
+// anything reads it. zt check compares the checksums of the large ones.
+int ZTWork::CheckFiles() const {
+  std::string reason;
+  if (const int rc = ztCompareDescription(m_directory, !m_files.empty(), &reason)) {
+    return ZTError(rc, "%s/%s is damaged: %s", m_directory.c_str(), kZtWorkFile, reason.c_str());
+  }
+  if (!m_malformedFiles.empty()) {
+    return ZTError(ZT_E_INVALID, "%s/%s is damaged: its line for %s is malformed",
+                   m_directory.c_str(), kZtWorkFile, m_malformedFiles[0].c_str());
+  }
+  for (const ztWorkFile& file : m_files) {
+    std::string reason;
+    if (const int rc = ztCompareFile(m_directory, file, kZtCheckedAtOpen, &reason)) {
+      return ZTError(rc, "%s/%s is damaged: %s", m_directory.c_str(), file.m_path.c_str(),
+                     reason.c_str());
+    }
+  }
+  return ZT_OK;
 }
 
 int ZTWork::OpenParts() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ZTTextFile.h"
+#include "tools/zt/work/ztWorkFiles.h"
 
 class ZTCursor;
 class ZTFileSystem;
@@ -44,8 +45,13 @@ class ZTWork : public ZTTextFile {
   ~ZTWork() override;
 
   // Opens the work in directory: its description, headword list, index and articles. 11 when
-  // it is not a work, else the engine's code.
+  // it is not a work or a file it records is missing, 1 when one has another size than the
+  // description records (truncated, swapped or replaced), a file of at most kZtCheckedAtOpen
+  // bytes another checksum, or the description is malformed; else the engine's code.
   int Open(const std::string& directory);
+  // Reads only the description: Open's first step, and what a check of a damaged work can
+  // still read.
+  int ReadDescription(const std::string& directory);
   int ConfigureItem(const char* section, const char* key, const char* value) override;
 
   const std::string& GetName() const { return m_name; }
@@ -73,8 +79,13 @@ class ZTWork : public ZTTextFile {
   const std::vector<std::pair<std::string, std::string>>& GetDescription() const {
     return m_description;
   }
+  // The files the description records with their sizes and checksums (none in works written
+  // before they were recorded), and the keys of its lines of files that are malformed.
+  const std::vector<ztWorkFile>& GetFiles() const { return m_files; }
+  const std::vector<std::string>& GetMalformedFiles() const { return m_malformedFiles; }
 
  private:
+  int CheckFiles() const;
   int OpenParts();
   int LookupKey(const std::string& word, Mode mode, ztIStringSimplifier* simplifier,
                 ZTCursor** ppWords);
@@ -95,6 +106,8 @@ class ZTWork : public ZTTextFile {
   bool m_bPresorted = false;
   bool m_bSortedHeadwords = false;  // word numbers follow the byte order of the texts
   std::vector<std::pair<std::string, std::string>> m_description;
+  std::vector<ztWorkFile> m_files;
+  std::vector<std::string> m_malformedFiles;
   ZTWildCardWordList* m_pWords = nullptr;
   ZTRegExpWordList* m_pRegExpWords = nullptr;
   ZTIRecordSet* m_pWordTable = nullptr;

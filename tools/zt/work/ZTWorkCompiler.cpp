@@ -18,6 +18,7 @@
 #include "tools/zt/work/ztDirectory.h"
 #include "tools/zt/work/ztHeadwordTables.h"
 #include "tools/zt/work/ztWorkFileTree.h"
+#include "tools/zt/work/ztWorkFiles.h"
 #include "tools/zt/work/ztWorkLayout.h"
 #include "tools/zt/ztFileBytes.h"
 #include "tools/zt/ztHtmlText.h"
@@ -191,9 +192,11 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, const std::string& stagi
   if (!rc) Progress("articles and index written");
   ztRelease(forHeadwords);
   ztRelease(forIndex);
+  std::vector<ztWorkFile> files;
+  if (rc == ZT_OK) rc = ztListWorkFiles(staging, &files);
   if (rc == ZT_OK) {
-    rc = ztWriteTextFile(staging + "/" + kZtWorkFile, Description(source.m_manifest, *pSummary),
-                         kWho);
+    rc = ztWriteTextFile(staging + "/" + kZtWorkFile,
+                         ztSealDescription(Description(source.m_manifest, *pSummary), files), kWho);
   }
   return rc;
 }

@@ -5,6 +5,13 @@
 
 // The work's description, in the engine's INI grammar.
 constexpr const char kZtWorkFile[] = "work.ini";
+// The description's sections of integrity: every other file of the work with its size and
+// checksum ("path=size hash"), then the checksum of the description itself, last.
+constexpr const char kZtFilesSection[] = "FILES";
+constexpr const char kZtChecksumSection[] = "CHECKSUM";
+constexpr const char kZtDescriptionKey[] = "DESCRIPTION";
+// Files up to this size have their checksum compared whenever the work opens.
+constexpr unsigned long long kZtCheckedAtOpen = 65536;
 // The headword list and the table "entries" its words link to (FILENO: article files).
 constexpr const char kZtHeadwordDir[] = "headwords";
 constexpr const char kZtHeadwordConfig[] = "headwords/wordlist.cfg";

@@ -52,13 +52,13 @@ TEST(ztInfoCommand, ReadingDamagedWorksFailsInOneSentence) {
        {"lookup", "search", "show", "info"}},
       {"document table truncated",
        [](const std::string& w) { fs::resize_file(w + "/index/docs/records.dat", 10); },
-       {"search"}},
+       {"lookup", "search", "show", "info"}},
       {"articles zeroed",
        [](const std::string& w) {
          const std::string data = w + "/articles/files/f3.0.dat";
          Overwrite(data, std::string(fs::file_size(data), '\0'));
        },
-       {"search", "show"}},
+       {"lookup", "search", "show", "info"}},
   };
   for (const auto& c : kCases) {
     ztTempDir dir;
@@ -85,7 +85,8 @@ TEST(ztInfoCommand, NamesWhatIsMissing) {
   const std::string work = ztCopySampleWork(dir.path());
   std::filesystem::remove_all(work + "/index");
   const ztToolRun run = ztRunTool({"info", work});
-  EXPECT_NE(run.m_err.find("index/index.cfg is missing"), std::string::npos) << run.m_err;
+  EXPECT_NE(run.m_err.find("/index/caplinks/config.cft is damaged: it is missing"), std::string::npos)
+      << run.m_err;
   const ztToolRun none = ztRunTool({"lookup", dir.File("nowhere"), "cafe", "--json"});
   EXPECT_EQ(none.m_iStatus, 1);
   EXPECT_NE(none.m_err.find("is not a work"), std::string::npos) << none.m_err;

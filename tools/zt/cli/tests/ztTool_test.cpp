@@ -2,6 +2,8 @@
 // the output unless --verbose, and the engine modules found without ZT_COM_PATH.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/zt/cli/tests/ztToolRun.h"
 
 namespace {
@@ -30,6 +32,36 @@ TEST(ztTool, RefusesUnknownCommandsInOneSentence) {
   EXPECT_EQ(unknown.m_iStatus, 2);
   EXPECT_EQ(unknown.m_err, "zt: unknown command frobnicate (see zt --help)\n");
   EXPECT_EQ(unknown.m_out, "");
+}
+
+// Damaged names reach the output (here a work's directory quoted in the error): every byte
+// outside a well-formed UTF-8 sequence is printed as U+FFFD, in JSON and in text alike.
+TEST(ztTool, PrintsInvalidUtf8AsReplacementCharacters) {
+  const struct {
+    const char* m_pcName;
+    const char* m_pcPrinted;
+  } kCases[] = {
+      {"plain \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "plain \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+      {"stray \xFF\x80", "stray \xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"overlong \xC0\xAF", "overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"surrogate \xED\xA0\x80", "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"past U+10FFFF \xF4\x90\x80\x80",
+       "past U+10FFFF \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"cut \xE2\x82 short", "cut \xEF\xBF\xBD short"},
+  };
+  for (const auto& c : kCases) {
+    const std::string work = std::string("/nowhere/") + c.m_pcName;
+    const ztToolRun json = ztRunTool({"lookup", work, "cafe", "--json"});
+    EXPECT_EQ(json.m_iStatus, 1) << c.m_pcName << json.m_err;
+    const auto parsed = nlohmann::json::parse(json.m_out, nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded()) << json.m_out;
+    EXPECT_NE(parsed["error"].get<std::string>().find(std::string("/nowhere/") + c.m_pcPrinted),
+              std::string::npos)
+        << parsed["error"];
+    const ztToolRun text = ztRunTool({"lookup", work, "cafe"});
+    EXPECT_NE(text.m_err.find(std::string("/nowhere/") + c.m_pcPrinted), std::string::npos)
+        << text.m_err;
+  }
 }
 
 TEST(ztTool, ShowsTheEngineLogOnlyWhenVerbose) {

@@ -1,0 +1,55 @@
+// zt check: whether a work is intact, each damaged file named.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tools/zt/cli/ztCommands.h"
+#include "tools/zt/cli/ztTool.h"
+#include "tools/zt/work/ZTWorkChecker.h"
+
+namespace {
+
+void PrintJson(const ZTWorkChecker& checker) {
+  nlohmann::json damaged = nlohmann::json::array();
+  for (const ZTWorkDamage& damage : checker.GetDamage()) {
+    damaged.push_back({{"file", damage.m_file}, {"reason", damage.m_reason}});
+  }
+  ztTool::PrintJson({{"intact", checker.GetDamage().empty()},
+                     {"checksums", checker.HasChecksums()},
+                     {"files", checker.GetFileCount()},
+                     {"tables", checker.GetTableCount()},
+                     {"damaged", damaged}});
+}
+
+void PrintText(const std::string& work, const ZTWorkChecker& checker) {
+  for (const ZTWorkDamage& damage : checker.GetDamage()) {
+    ztTool::Print(damage.m_file + ": " + damage.m_reason + "\n");
+  }
+  const std::string checked =
+      (checker.HasChecksums() ? std::to_string(checker.GetFileCount()) + " files checksummed, "
+                              : std::string("no checksums recorded, ")) +
+      std::to_string(checker.GetTableCount()) + " tables read";
+  const size_t count = checker.GetDamage().size();
+  ztTool::Print(work + ": " +
+                (count ? std::to_string(count) + (count == 1 ? " damaged file" : " damaged files")
+                       : std::string("intact")) +
+                " (" + checked + ")\n");
+}
+
+}  // namespace
+
+int ztCheckCommand(int argc, char** argv) {
+  ztCommandLine line;
+  int rc = ztParseCommandLine(argc, argv, 2, {}, {}, &line);
+  if (rc) return rc;
+  if (line.m_positional.size() != 1) return ztTool::Usage("check takes WORK");
+  const bool json = line.Has("--json");
+  const std::string& work = line.m_positional[0];
+  ZTWorkChecker checker;
+  if ((rc = checker.Check(work))) return ztTool::Fail("could not check the work " + work, rc, json);
+  if (json) {
+    PrintJson(checker);
+  } else {
+    PrintText(work, checker);
+  }
+  return checker.GetDamage().empty() ? kZtExitOk : kZtExitFailed;
+}
