@@ -20,6 +20,7 @@
 #include "platform/xpcom/ztPlatformContracts.h"
 #include "services/ztFSStrategis/ztFileSystemCache.h"
 #include "services/ztProtocolHandler/tests/ztPageTesting.h"
+#include "testing/ztTempDir.h"
 
 namespace {
 
@@ -108,11 +109,12 @@ TEST_F(FSStrategisTest, GivenMarkupWinsOverTheAttributes) {
 }
 
 TEST_F(FSStrategisTest, ServesMediaAndNumbersAndEscapes) {
-  std::string stored = Stored("/media/cafe.mp3");
-  ASSERT_GT(stored.size(), 1u);
+  // Served byte for byte as the source gave it; the store keeps a final NUL the page drops.
+  const std::string source = ztReadFile(ZT_BINARY_DIR "/samples/cuisine-source/media/cafe.mp3");
+  ASSERT_GT(source.size(), 1u);
+  EXPECT_EQ(Stored("/media/cafe.mp3"), source + '\0');
   std::string type;
-  EXPECT_EQ(ztPage("zt://fs/2.0/cuisine/articles/fs.cfg%21/media/cafe%2Emp3", &type),
-            stored.substr(0, stored.size() - 1));
+  EXPECT_EQ(ztPage("zt://fs/2.0/cuisine/articles/fs.cfg%21/media/cafe%2Emp3", &type), source);
   EXPECT_EQ(type, "application/octet-stream");
   EXPECT_EQ(ztPage("zt://fs/2.0/cuisine/articles/fs.cfg$0", &type).empty(), false);
   EXPECT_EQ(ztPage("zt://fs/2.0/cuisine/articles/fs.cfg$12a?x", &type), " - Illegal ZT ID: 12a\n");
