@@ -7,10 +7,11 @@
 
 #include <string>
 
-#include "bridge/common/ztBridgeContracts.h"
-#include "bridge/interfaces/ztIXFactory.h"
+#include "bridge/common/ztBridge.h"
 #include "bridge/interfaces/ztIXRDFDataSource.h"
 #include "core/ZTEnvir.h"
+#include "find/ZTIRecordSet.h"
+#include "find/ztCreateRecordSet.h"
 #include "platform/xpcom/nsCOMPtr.h"
 #include "platform/xpcom/nsIIOService.h"
 #include "platform/xpcom/nsIRDFService.h"
@@ -41,18 +42,17 @@ bool Start(Services* s) {
       NS_InitXPCOM2(nullptr, nullptr) != NS_OK) {
     return false;
   }
-  nsCOMPtr<ztIXFactory> factory;
-  nsCOMPtr<ztIXRefCount> made;
+  // The engine's own table, made the component the reader gets from the record-set services.
+  ZTIRecordSet* table = nullptr;
   nsCOMPtr<ztIXRecordSet> set;
+  if (ztCreateRecordSet(("native:" + s->m_work + "/headwords/words").c_str(), &table) ||
+      WrapZTObject(table, NS_GET_IID(ztIXRecordSet), getter_VoidRefs(set)) != NS_OK) {
+    return false;
+  }
   return ztGetService(ZT_IO_SERVICE_CONTRACTID, NS_GET_IID(nsIIOService),
                       getter_VoidRefs(s->m_io)) == NS_OK &&
          ztGetService(ZT_RDF_SERVICE_CONTRACTID, NS_GET_IID(nsIRDFService),
                       getter_VoidRefs(s->m_rdf)) == NS_OK &&
-         ztCreateInstance(ZT_FACTORY_CONTRACTID, NS_GET_IID(ztIXFactory),
-                          getter_VoidRefs(factory)) == NS_OK &&
-         factory->CreateInstance(("recordset:native:" + s->m_work + "/headwords/words").c_str(),
-                                 getter_AddRefs(made)) == NS_OK &&
-         set.QueryFrom(made.get()) == NS_OK &&
          ztCreateInstance(ZT_CONTRACTID("zt_rdfdatasource;2"), NS_GET_IID(ztIXRDFDataSource),
                           getter_VoidRefs(s->m_words)) == NS_OK &&
          s->m_words->Init(set.get(), "urn:w:", "all") == NS_OK &&

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <string>
 
-#include "bridge/common/ztBridgeContracts.h"
-#include "bridge/interfaces/ztIXFactory.h"
+#include "bridge/common/ztBridge.h"
 #include "bridge/interfaces/ztIXRDFDataSource.h"
+#include "find/ZTIRecordSet.h"
+#include "find/ztCreateRecordSet.h"
 #include "platform/xpcom/nsIRDFService.h"
 #include "platform/xpcom/nsXPCOM.h"
+#include "platform/xpcom/ztPlatformContracts.h"
 #include "testing/ztTempDir.h"
 
 namespace {
@@ -32,23 +34,21 @@ bool Start() {
   setenv("ZT_XPCOM_COMPONENT_PATH", ZT_XPCOM_COMPONENT_DIR, 1);
   setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 1);
   if (NS_InitXPCOM2(nullptr, nullptr) != NS_OK) return false;
-  ztIXFactory* factory = Get<ztIXFactory>(ZT_FACTORY_CONTRACTID, false);
   s_rdf = Get<nsIRDFService>(ZT_RDF_SERVICE_CONTRACTID, true);
   s_source = Get<ztIXRDFDataSource>(ZT_CONTRACTID("zt_rdfdatasource;2"), false);
-  ztIXRefCount* made = nullptr;
+  // The engine's own table, made the component the reader gets from the record-set services.
+  ZTIRecordSet* table = nullptr;
   ztIXRecordSet* set = nullptr;
   bool ready =
-      factory && s_rdf && s_source &&
-      factory->CreateInstance("recordset:native:" ZT_SAMPLE_WORK "/headwords/words", &made) ==
-          NS_OK &&
-      made->QueryInterface(NS_GET_IID(ztIXRecordSet), reinterpret_cast<void**>(&set)) == NS_OK &&
+      s_rdf && s_source &&
+      ztCreateRecordSet("native:" ZT_SAMPLE_WORK "/headwords/words", &table) == 0 &&
+      WrapZTObject(table, NS_GET_IID(ztIXRecordSet), reinterpret_cast<void**>(&set)) == NS_OK &&
       s_source->Init(set, "urn:w:", "all") == NS_OK &&
       s_source->DeclareProperty("WORD", "DATA", nullptr, nullptr) == NS_OK &&
       s_source->DeclareProperty("SEE", "SIGNED", nullptr, nullptr) == NS_OK &&
       s_source->DeclareProperty("ENTRY", "LINK", "FILENO", "urn:f:") == NS_OK;
   if (set) set->Release();
-  if (made) made->Release();
-  if (factory) factory->Release();
+  if (!ready) abort();  // the sample work must be there: a target that skips tests nothing
   return ready;
 }
 
