@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/ztCStrings.h"
 #include "platform/xpcom/ztPlatformContracts.h"
+#include "platform/xpcom/ztScriptGateway.h"
 #include "services/ztFSStrategis/ztFileSystemCache.h"
 #include "services/ztProtocolHandler/tests/ztPageTesting.h"
 #include "testing/ztTempDir.h"
@@ -135,6 +137,29 @@ TEST_F(FSStrategisTest, OnlyConfigurationsOnTheSearchPathAreOpened) {
     EXPECT_EQ(page, "Strategis fs works, but does not answer request " + configuration +
                         "!/entries/cafe.html\n");
   }
+}
+
+TEST_F(FSStrategisTest, ScriptsReachThePagesThroughTheGateway) {
+  using nlohmann::json;
+  ztScriptGateway gateway;
+  auto play = [&](const json& call) { return json::parse(gateway.Call(call.dump())); };
+  json channel = play({{"contract", ZT_IO_SERVICE_CONTRACTID},
+                       {"service", true},
+                       {"interface", "nsIIOService"},
+                       {"method", "NewChannel"},
+                       {"args", {std::string(kArticle) + "?hlt=2"}}});
+  ASSERT_EQ(channel["status"], 0) << channel;
+  const json handle = channel["out"]["channel"];
+  json type = play({{"handle", handle}, {"interface", "nsIChannel"}, {"get", "ContentType"}});
+  EXPECT_EQ(type["out"]["value"], "text/html") << type;
+  json stream = play({{"handle", handle}, {"interface", "nsIChannel"}, {"method", "Open"}});
+  ASSERT_EQ(stream["status"], 0) << stream;
+  json page = play({{"handle", stream["out"]["stream"]},
+                    {"interface", "nsIInputStream"},
+                    {"method", "Read"},
+                    {"args", {100000}}});
+  ASSERT_EQ(page["status"], 0) << page;
+  EXPECT_NE(page["out"]["data"].get<std::string>().find("<a name=\"zthlt_2\">"), std::string::npos);
 }
 
 TEST(ztFileSystemCacheTest, OpensOnceAndClosesTheLeastRecentlyUsed) {
