@@ -24,7 +24,6 @@ class ztRDFDataSource final : public ztSupports<ztIXRDFDataSource> {
  public:
   NS_DECL_NSIRDFDATASOURCE
   NS_DECL_ZTIXRDFDATASOURCE
-  using ztSupports<ztIXRDFDataSource>::Init;
 
  private:
   typedef std::vector<nsCOMPtr<nsISupports>> Nodes;
