@@ -1,7 +1,7 @@
-// lyn under a virtual X server: start-up until the start page has loaded and run its script
-// (its title then names the profile, asked of the platform through the script gateway), with
-// and without the splash; the peak memory of lyn and of its web process; and the round trip
-// of a remote command to a running instance.
+// lyn under a virtual X server: start-up until the start page has loaded, run its script and
+// painted the profile it asked of the platform through the script gateway (its title then
+// names the profile), with and without the splash; the peak memory of lyn and of its web
+// process; and the round trip of a remote command to a running instance.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 

@@ -9,6 +9,9 @@ window.addEventListener("DOMContentLoaded", () => {
     if (!answers || answers[0].status !== 0 || answers[1].status !== 0) return;
     const profile = answers[0].out.name;
     document.getElementById("profile").textContent = profile + " · " + answers[1].out.locale;
-    document.title = document.title + " - " + profile;
+    // The title changes once the frame showing the profile has been painted, so that whoever
+    // watches the window's title knows the page is on the screen.
+    requestAnimationFrame(() =>
+      requestAnimationFrame(() => (document.title = document.title + " - " + profile)));
   });
 });
