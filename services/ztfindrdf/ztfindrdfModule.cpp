@@ -6,13 +6,11 @@
 
 namespace {
 
-constexpr nsCID kRDFDataSourceCID = {
-    0x8e26b4d1, 0x5a0f, 0x4c37, {0x9b, 0x62, 0xe1, 0x0d, 0x47, 0xa3, 0xc5, 0x98}};
-
+// The class ID is the IID of the component's own interface, as for every bridge component.
 const nsModuleComponentInfo kComponents[] = {
-    {"ztRDFDataSource", kRDFDataSourceCID, ZT_CONTRACTID("zt_rdfdatasource;2"),
-     &ztGenericConstructor<ztRDFDataSource>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     0},
+    {" ***** ztRDFDataSource Component *****", ztIXRDFDataSource::kIID,
+     ZT_CONTRACTID("zt_rdfdatasource;2"), &ztGenericConstructor<ztRDFDataSource>, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, 0},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "find/ZTIRecord.h"
 #include "find/ZTIRecordSet.h"
 #include "find/ztCreateRecordSet.h"
+#include "platform/xpcom/nsIComponentManager.h"
 #include "platform/xpcom/nsIRDFService.h"
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/ztUTF16.h"
@@ -219,6 +220,21 @@ TEST_F(RDFDataSourceTest, RefusesBadDeclarationsAndServesTitles) {
     EXPECT_EQ(Targets(files.get(), P + std::to_string(n), P + "TITLE"),
               Texts{EngineText("articles/files", "TITLE", n)});
   }
+}
+
+// The component is registered under its own class ID, which is its interface's IID.
+TEST_F(RDFDataSourceTest, IsMadeByItsClassID) {
+  nsCID cid;
+  ASSERT_TRUE(cid.Parse("a313bf4a-54a9-4588-a0d6-5c78659b7257"));
+  nsCOMPtr<nsIComponentManager> manager;
+  ASSERT_EQ(NS_GetComponentManager(getter_AddRefs(manager)), NS_OK);
+  nsCOMPtr<nsIRDFDataSource> made;
+  ASSERT_EQ(
+      manager->CreateInstance(cid, nullptr, NS_GET_IID(nsIRDFDataSource), getter_VoidRefs(made)),
+      NS_OK);
+  nsCOMPtr<ztIXRDFDataSource> own;
+  EXPECT_EQ(own.QueryFrom(made.get()), NS_OK);
+  EXPECT_TRUE(NS_GET_IID(ztIXRDFDataSource).Equals(cid));
 }
 
 }  // namespace
