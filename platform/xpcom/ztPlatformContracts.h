@@ -16,14 +16,32 @@
 #define ZT_IO_SERVICE_CONTRACTID ZT_CONTRACTID("network/io-service;1")
 #define ZT_RDF_SERVICE_CONTRACTID ZT_CONTRACTID("rdf/rdf-service;1")
 #define ZT_SUPPORTS_ARRAY_CONTRACTID ZT_CONTRACTID("supports-array;1")
+#define ZT_CASE_CONVERSION_CONTRACTID ZT_CONTRACTID("intl/unicharutil;1")
+#define ZT_AUTOCOMPLETE_ITEM_CONTRACTID ZT_CONTRACTID("autocomplete/item;1")
+#define ZT_AUTOCOMPLETE_RESULTS_CONTRACTID ZT_CONTRACTID("autocomplete/results;1")
 // The protocol handler of a scheme is the service of this prefix followed by the scheme.
 #define ZT_NETWORK_PROTOCOL_CONTRACTID_PREFIX ZT_CONTRACTID("network/protocol;1?name=")
 
 // Class IDs that components create by.
-#define ZT_STANDARDURL_CID \
-  {0xde9472d0, 0x8034, 0x11d3, {0x93, 0x99, 0x00, 0x10, 0x4b, 0xa0, 0xfd, 0x40}}
-#define ZT_INPUTSTREAMCHANNEL_CID \
-  {0x6ddb050c, 0x0d04, 0x11d4, {0x98, 0x6e, 0x00, 0xc0, 0x4f, 0xa0, 0xcf, 0x4a}}
+#define ZT_STANDARDURL_CID                           \
+  {                                                  \
+    0xde9472d0, 0x8034, 0x11d3, {                    \
+      0x93, 0x99, 0x00, 0x10, 0x4b, 0xa0, 0xfd, 0x40 \
+    }                                                \
+  }
+#define ZT_INPUTSTREAMCHANNEL_CID                    \
+  {                                                  \
+    0x6ddb050c, 0x0d04, 0x11d4, {                    \
+      0x98, 0x6e, 0x00, 0xc0, 0x4f, 0xa0, 0xcf, 0x4a \
+    }                                                \
+  }
+
+#define ZT_AUTOCOMPLETERESULTS_CID                   \
+  {                                                  \
+    0x3e9a0d47, 0x81c5, 0x4b2f, {                    \
+      0xa6, 0x0e, 0x5d, 0x73, 0xc1, 0x98, 0x2b, 0x64 \
+    }                                                \
+  }
 
 // Keys of the directory service.
 #define NS_XPCOM_CURRENT_PROCESS_DIR "CurProcD"

@@ -1,6 +1,9 @@
 #include "platform/xpcom/ztPlatformModule.h"
 
 #include "platform/xpcom/nsModuleInfo.h"
+#include "platform/xpcom/ztAutoCompleteItem.h"
+#include "platform/xpcom/ztAutoCompleteResults.h"
+#include "platform/xpcom/ztCaseConversion.h"
 #include "platform/xpcom/ztDirectoryService.h"
 #include "platform/xpcom/ztIOService.h"
 #include "platform/xpcom/ztInputStreamChannel.h"
@@ -32,6 +35,11 @@ constexpr nsCID kRDFServiceCID = {
     0x52e0c7a9, 0x3b16, 0x4d84, {0x9f, 0x2a, 0x60, 0xd1, 0x8e, 0x47, 0xb3, 0x05}};
 constexpr nsCID kSupportsArrayCID = {
     0xa81f4d36, 0x07e9, 0x4c52, {0xb6, 0x3d, 0x95, 0x2c, 0x1f, 0x80, 0xe7, 0x4b}};
+constexpr nsCID kCaseConversionCID = {
+    0x0d5c7e21, 0x6a4f, 0x4e83, {0x9b, 0x17, 0xc2, 0x40, 0x8e, 0xf5, 0x3a, 0x96}};
+constexpr nsCID kAutoCompleteItemCID = {
+    0x8b41f6c3, 0x2d07, 0x49ea, {0xb5, 0x92, 0x1e, 0x6c, 0x0a, 0xd8, 0x47, 0x3f}};
+constexpr nsCID kAutoCompleteResultsCID = ZT_AUTOCOMPLETERESULTS_CID;
 constexpr nsCID kIOServiceCID = {
     0x3f8d6a15, 0xc247, 0x4e90, {0xa0, 0x5b, 0x71, 0xe9, 0x2c, 0x34, 0x8d, 0x06}};
 
@@ -59,6 +67,15 @@ const nsModuleComponentInfo kComponents[] = {
     {"Supports Array", kSupportsArrayCID, ZT_SUPPORTS_ARRAY_CONTRACTID,
      &ztGenericConstructor<ztSupportsArray>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
      0},
+    {"Case Conversion", kCaseConversionCID, ZT_CASE_CONVERSION_CONTRACTID,
+     &ztGenericConstructor<ztCaseConversion>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     0},
+    {"Autocomplete Item", kAutoCompleteItemCID, ZT_AUTOCOMPLETE_ITEM_CONTRACTID,
+     &ztGenericConstructor<ztAutoCompleteItem>, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, 0},
+    {"Autocomplete Results", kAutoCompleteResultsCID, ZT_AUTOCOMPLETE_RESULTS_CONTRACTID,
+     &ztGenericConstructor<ztAutoCompleteResults>, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, 0},
     {"IO Service", kIOServiceCID, ZT_IO_SERVICE_CONTRACTID, &ztGenericConstructor<ztIOService>,
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
 };

@@ -1,5 +1,9 @@
 #include "platform/xpcom/ztUTF16.h"
 
+#include <cstring>
+
+#include "platform/xpcom/nsMemory.h"
+
 namespace {
 
 const PRUint32 kReplacement = 0xFFFD;
@@ -91,4 +95,13 @@ size_t ztUTF16Length(const PRUnichar* text) {
   size_t n = 0;
   while (text[n]) ++n;
   return n;
+}
+
+nsresult ztCloneUTF16(const ztUTF16String& text, PRUnichar** out) {
+  if (!out) return NS_ERROR_NULL_POINTER;
+  const size_t bytes = (text.size() + 1) * sizeof(PRUnichar);
+  *out = static_cast<PRUnichar*>(NS_Alloc(bytes));
+  if (!*out) return NS_ERROR_OUT_OF_MEMORY;
+  std::memcpy(*out, text.c_str(), bytes);
+  return NS_OK;
 }

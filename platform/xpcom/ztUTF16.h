@@ -15,5 +15,7 @@ NS_COM void ztAppendUTF16AsUTF8(const PRUnichar* text, size_t length, std::strin
 NS_COM void ztAppendUTF8AsUTF16(const char* text, size_t length, ztUTF16String* out);
 // The length of a NUL-terminated UTF-16 text.
 NS_COM size_t ztUTF16Length(const PRUnichar* text);
+// A copy of text and its terminating NUL from NS_Alloc in *out, for an out-parameter.
+NS_COM nsresult ztCloneUTF16(const ztUTF16String& text, PRUnichar** out);
 
 #endif  // PLATFORM_XPCOM_ZTUTF16_H_

@@ -11,24 +11,14 @@
 #include "platform/xpcom/nsIStorageStream.h"
 #include "platform/xpcom/nsIURL.h"
 #include "platform/xpcom/nsXPCOM.h"
+#include "platform/xpcom/tests/ztPlatformTest.h"
 #include "platform/xpcom/ztCStrings.h"
 #include "platform/xpcom/ztPlatformContracts.h"
 #include "platform/xpcom/ztStorageStream.h"
 
 namespace {
 
-class NetworkComponentsTest : public testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(NS_InitXPCOM2(nullptr, nullptr), NS_OK); }
-  void TearDown() override { NS_ShutdownXPCOM(nullptr); }
-
-  template <class T>
-  nsCOMPtr<T> Create(const char* contract) {
-    nsCOMPtr<T> made;
-    EXPECT_EQ(ztCreateInstance(contract, NS_GET_IID(T), getter_VoidRefs(made)), NS_OK);
-    return made;
-  }
-};
+typedef ztPlatformTest NetworkComponentsTest;
 
 std::string ReadAll(nsIInputStream* in) {
   std::string all;
