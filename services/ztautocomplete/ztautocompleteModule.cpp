@@ -7,14 +7,14 @@
 namespace {
 
 constexpr nsCID kAutoCompleteCID = {
-    0x5c08e3f7, 0x91b2, 0x4d6a, {0x8f, 0x3c, 0x27, 0xa4, 0xe0, 0x61, 0xd9, 0x1b}};
+    0x68b613f3, 0xe4b9, 0x4cfc, {0x9b, 0x14, 0x43, 0x23, 0xf9, 0x68, 0x7d, 0x47}};
 
 const nsModuleComponentInfo kComponents[] = {
-    {"ztAutoComplete", kAutoCompleteCID, ZT_CONTRACTID("zt_auto_complete;2"),
-     &ztGenericConstructor<ztAutoComplete>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     0},
+    {" ***** ztAutoComplete Components *****", kAutoCompleteCID,
+     ZT_CONTRACTID("zt_auto_complete;2"), &ztGenericConstructor<ztAutoComplete>, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, 0},
 };
 
 }  // namespace
 
-ZT_BRIDGE_MODULE("ztautocompleteModule", kComponents)
+ZT_BRIDGE_MODULE("ztAutoCompletionModule", kComponents)

@@ -15,4 +15,4 @@ const nsModuleComponentInfo kComponents[] = {
 
 }  // namespace
 
-ZT_BRIDGE_MODULE("ztfindrdfModule", kComponents)
+ZT_BRIDGE_MODULE("ztfindRDFModule", kComponents)

@@ -15,6 +15,8 @@
 #include "bridge/tests/ztBridgeTesting.h"
 #include "bridge/tests/ztFindTesting.h"
 #include "platform/xpcom/nsIAutoCompleteItem.h"
+#include "platform/xpcom/nsIAutoCompleteSession.h"
+#include "platform/xpcom/nsIComponentManager.h"
 #include "platform/xpcom/nsIAutoCompleteListener.h"
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/ztPlatformContracts.h"
@@ -314,6 +316,20 @@ TEST_F(AutoCompleteTest, RefusesBadConfiguration) {
   EXPECT_EQ(bare->OnStartLookup(Wide("cr").c_str(), nullptr, listener.get()),
             NS_ERROR_NOT_INITIALIZED);
   EXPECT_EQ(listener->m_uCalls, 0u);
+}
+
+// The session is registered under its own class ID and answers the platform's interface.
+TEST_F(AutoCompleteTest, IsMadeByItsClassID) {
+  nsCID cid;
+  ASSERT_TRUE(cid.Parse("68b613f3-e4b9-4cfc-9b14-4323f9687d47"));
+  nsCOMPtr<nsIComponentManager> manager;
+  ASSERT_EQ(NS_GetComponentManager(getter_AddRefs(manager)), NS_OK);
+  nsCOMPtr<nsIAutoCompleteSession> made;
+  ASSERT_EQ(manager->CreateInstance(cid, nullptr, NS_GET_IID(nsIAutoCompleteSession),
+                                    getter_VoidRefs(made)),
+            NS_OK);
+  nsCOMPtr<ztIXAutoComplete> own;
+  EXPECT_EQ(own.QueryFrom(made.get()), NS_OK);
 }
 
 }  // namespace
