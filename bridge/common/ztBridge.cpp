@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "platform/xpcom/nsCOMPtr.h"
+#include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/nsXPCOM.h"
+#include "platform/xpcom/ztUTF16.h"
 
 nsID ztToNsID(const ztID& id) {
   nsID out = {id.m0, id.m1, id.m2, {}};
@@ -38,16 +40,21 @@ nsresult WrapZTObject(ZTRefCount* object, const nsIID& iid, void** result) {
 ztUTF8Text::ztUTF8Text(const PRUnichar* text) {
   nsStringContainer source;
   NS_StringContainerInit2(source, text, PR_UINT32_MAX, NS_STRING_CONTAINER_INIT_DEPEND);
-  NS_UTF16ToCString(source, NS_CSTRING_ENCODING_UTF8, m_text);
+  m_status = NS_UTF16ToCString(source, NS_CSTRING_ENCODING_UTF8, m_text);
   NS_StringContainerFinish(source);
 }
 
-nsresult ztReturnUTF16(char* engineText, PRUnichar** result) {
-  nsString wide;
-  nsresult rv =
-      NS_CStringToUTF16(nsCString(engineText ? engineText : ""), NS_CSTRING_ENCODING_UTF8, wide);
-  PR_Free(engineText);
-  if (NS_FAILED(rv)) return rv;
-  *result = NS_StringCloneData(wide);
+// Converted straight into the caller's copy, without the string containers in between.
+nsresult ztCopyUTF16(const char* text, PRUnichar** result) {
+  ztUTF16String wide;
+  if (text) ztAppendUTF8AsUTF16(text, std::strlen(text), &wide);
+  *result =
+      static_cast<PRUnichar*>(nsMemory::Clone(wide.c_str(), (wide.size() + 1) * sizeof(PRUnichar)));
   return *result ? NS_OK : NS_ERROR_OUT_OF_MEMORY;
+}
+
+nsresult ztReturnUTF16(char* engineText, PRUnichar** result) {
+  const nsresult rv = ztCopyUTF16(engineText, result);
+  PR_Free(engineText);
+  return rv;
 }

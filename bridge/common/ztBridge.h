@@ -42,10 +42,16 @@ class ztUTF8Text {
  public:
   explicit ztUTF8Text(const PRUnichar* text);
   const char* get() const { return m_text.get(); }
+  // The conversion's status (it fails only when memory runs out).
+  nsresult Status() const { return m_status; }
 
  private:
   nsCString m_text;
+  nsresult m_status;
 };
+
+// A new UTF-16 copy (from NS_Alloc) of a UTF-8 text (null reads as empty) in *result.
+nsresult ztCopyUTF16(const char* text, PRUnichar** result);
 
 // Converts the engine's UTF-8 text to a new UTF-16 copy in *result (from NS_Alloc) and frees
 // the engine's text.

@@ -18,6 +18,8 @@
 
 #include "bridge/common/ztBridge.h"
 #include "bridge/common/ztBridgeContracts.h"
+#include "bridge/common/ztCall.h"
+#include "bridge/common/ztLevels.h"
 #include "platform/xpcom/nsIClassInfo.h"
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/nsModuleInfo.h"
@@ -100,6 +102,12 @@ class ztWrapper : public ztSupports<Interface> {
 
   Engine* Held() const { return m_pObject; }
 
+  // The operation that is one engine call f on the held object (ztCall).
+  template <class F, class... B>
+  nsresult Call(F f, B... arguments) {
+    return ztCall(m_pObject, f, arguments...);
+  }
+
   void* QueryOther(const nsIID& iid) override {
     if (!iid.Equals(nsIClassInfo::kIID) || !s_pClassInfo) return nullptr;
     s_pClassInfo->AddRef();
@@ -118,6 +126,15 @@ class ztWrapper : public ztSupports<Interface> {
   }                                                       \
   nsresult Component::SetZT##Level(EngineType* object) {  \
     return SetZTRefCount(object);                         \
+  }
+
+// The same, inside the class template of an interface level that several components share.
+#define ZT_INLINE_LEVEL_ACCESSORS(Level, EngineType)    \
+  nsresult GetZT##Level(EngineType** object) override { \
+    return this->GetHeld(object);                       \
+  }                                                     \
+  nsresult SetZT##Level(EngineType* object) override {  \
+    return this->SetZTRefCount(object);                 \
   }
 
 // Register and unregister hooks of the bridge's rows: present, doing nothing.

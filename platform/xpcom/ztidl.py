@@ -73,6 +73,8 @@ class Parser:
         self.interfaces = set(known.get("interfaces", ())) | {"nsISupports"}
         self.natives = set(known.get("natives", ()))
         self.imports, self.own_natives, self.result = [], [], []
+        # interfaces declared ahead of their definition in this file, for mutual references
+        self.forwards = []
 
     def peek(self, ahead=0):
         i = self.pos + ahead
@@ -118,10 +120,25 @@ class Parser:
                 self.take(";")
                 self.natives.add(native)
                 self.own_natives.append((tag, native))
+            elif word == "interface":
+                self.take()
+                name = self.name()
+                if self.peek() != ";":
+                    self.fail("expected import, native or an interface, found interface %s "
+                              "without its uuid" % name)
+                self.take(";")
+                if name in self.interfaces:
+                    self.fail("interface %s is declared twice" % name)
+                self.interfaces.add(name)
+                self.forwards.append(name)
             elif word == "[":
                 self.result.append(self.interface())
             else:
                 self.fail("expected import, native or an interface, found %r" % word)
+        defined = {itf.name for itf in self.result}
+        for name in self.forwards:
+            if name not in defined:
+                self.fail("interface %s is declared but not defined here" % name)
         return self.result
 
     def interface(self):
@@ -135,7 +152,8 @@ class Parser:
         self.take("]")
         self.take("interface")
         name = self.name()
-        if name in self.interfaces:
+        if name in self.interfaces and (name not in self.forwards or
+                                        name in {itf.name for itf in self.result}):
             self.fail("interface %s is defined twice" % name)
         self.take(":")
         base = self.name()
@@ -345,6 +363,7 @@ def write_header(stem, parser, interfaces, headers, out):
     lines += ['#include "%s"' % headers[i] for i in parser.imports]
     lines.append("")
     lines += ["%s %s;" % n for n in parser.own_natives]
+    lines += ["class %s;" % name for name in parser.forwards]
     for itf in interfaces:
         macro = "NS_DECL_" + itf.name.upper()
         lines += ["", "class NS_INTERFACE_VISIBLE %s : public %s {" % (itf.name, itf.base),
@@ -409,10 +428,11 @@ def imported_names(text, include_dirs, seen):
     found = {"interfaces": set(), "natives": set(), "headers": {}}
     tokens = tokenize(text)
     for i in range(1, len(tokens)):
+        # seen holds the files being read above this one: a file imported along two paths
+        # is read on each, so that both importers know its names
         if tokens[i - 1][0] != "import" or tokens[i][0] in seen:
             continue
         path = tokens[i][0].strip('"')
-        seen.add(tokens[i][0])
         found_dir = next((d for d in include_dirs if os.path.exists(os.path.join(d[0], path))),
                          None)
         if found_dir is None:
@@ -421,7 +441,7 @@ def imported_names(text, include_dirs, seen):
         found["headers"][path] = "%s/%s.h" % (found_dir[1], os.path.splitext(path)[0])
         with open(full, encoding="utf-8") as f:
             sub_text = f.read()
-        sub = imported_names(sub_text, include_dirs, seen)
+        sub = imported_names(sub_text, include_dirs, seen | {tokens[i][0]})
         parser = Parser(tokenize(sub_text), sub)
         found["interfaces"] |= sub["interfaces"] | {itf.name for itf in parser.parse()}
         found["natives"] |= sub["natives"] | {n for _, n in parser.own_natives}

@@ -51,6 +51,19 @@ class IdlTest(unittest.TestCase):
         self.assertNotIn("Invoke_ztIOne_Hidden", table)
         self.assertIn('{"items", ztParamKind::Int32, false, true, 0, nullptr}', table)
 
+    def test_interfaces_declared_ahead_refer_to_each_other(self):
+        text = """
+interface ztITwo;
+[uuid(6f3b2a90-41c7-4d2e-9b8a-5c1e0d7f3a24)]
+interface ztIOne : nsISupports { void Two(out ztITwo two); };
+[uuid(7f3b2a90-41c7-4d2e-9b8a-5c1e0d7f3a24)]
+interface ztITwo : nsISupports { void One(in ztIOne one); };
+"""
+        interfaces, header, table = compile_text(text)
+        self.assertEqual([i.name for i in interfaces], ["ztIOne", "ztITwo"])
+        self.assertLess(header.index("class ztITwo;"), header.index("class NS_INTERFACE_VISIBLE"))
+        self.assertIn("&ztITwo::kIID", table)
+
     def test_faults_are_refused_with_their_line(self):
         bad = [
             ("[uuid(6f3b2a90-41c7-4d2e-9b8a-5c1e0d7f3a24)]\ninterface A : nsIMissing {};",
@@ -74,6 +87,8 @@ class IdlTest(unittest.TestCase):
              "unexpected end of file"),
             ("interface A : nsISupports {};", "expected import, native or an interface"),
             ("native union U;", "native takes class or struct"),
+            ("interface A;", "declared but not defined here"),
+            ("interface A; interface A;", "declared twice"),
             ("@", "unexpected character"),
         ]
         for text, message in bad:
