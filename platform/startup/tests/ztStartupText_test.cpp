@@ -1,0 +1,109 @@
+// What the start-up services read without a display: arguments, window features and remote
+// commands.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/startup/ztArgumentList.h"
+#include "platform/startup/ztRemoteCommand.h"
+#include "platform/startup/ztWindowFeatures.h"
+
+namespace {
+
+ztArgumentList Table() {
+  ztArgumentList list;
+  list.Accept("-remote", ztArgumentList::VALUE);
+  list.Accept("P", ztArgumentList::OPTIONAL_VALUE);
+  list.Accept("-splash", ztArgumentList::NO_VALUE);
+  return list;
+}
+
+TEST(ztArgumentListTest, StrictReading) {
+  struct Case {
+    std::vector<std::string> args;
+    ztArgumentList::Status status;
+    std::string fault;
+  } cases[] = {
+      {{"--SPLASH", "-Remote", "ping()", "url"}, ztArgumentList::OK, ""},
+      {{"-remote"}, ztArgumentList::MISSING_VALUE, "-remote"},
+      {{"-x"}, ztArgumentList::UNKNOWN_OPTION, "-x"},
+      {{"a", "b"}, ztArgumentList::SECOND_URL, "b"},
+      {{"---splash"}, ztArgumentList::UNKNOWN_OPTION, "---splash"},
+  };
+  for (const Case& c : cases) {
+    ztArgumentList list = Table();
+    EXPECT_EQ(list.Parse(c.args, true), c.status) << testing::PrintToString(c.args);
+    EXPECT_EQ(list.Fault(), c.fault);
+  }
+}
+
+TEST(ztArgumentListTest, ValuesAndTheURL) {
+  ztArgumentList list = Table();
+  ASSERT_EQ(list.Parse({"-p", "-splash", "-remote", "-x", "page", "-P"}, true), ztArgumentList::OK);
+  // An optional value is never taken from an option; a required one is taken as it stands.
+  EXPECT_TRUE(list.Bare("-P"));
+  EXPECT_EQ(*list.Value("remote"), "-x");
+  EXPECT_EQ(*list.Value("-splash"), "1");
+  EXPECT_EQ(list.Url(), "page");
+  ASSERT_EQ(list.Parse({"-P", "work"}, true), ztArgumentList::OK);
+  EXPECT_FALSE(list.Bare("p"));
+  EXPECT_EQ(*list.Value("p"), "work");
+  EXPECT_EQ(list.Value("remote"), nullptr);
+  EXPECT_EQ(list.Url(), "");
+}
+
+TEST(ztArgumentListTest, LenientReadingSkipsWhatItDoesNotKnow) {
+  ztArgumentList list = Table();
+  EXPECT_EQ(list.Parse({"-unknown", "a", "b", "-splash", "-remote"}, false),
+            ztArgumentList::MISSING_VALUE);
+  EXPECT_TRUE(list.Has("splash"));
+  EXPECT_EQ(list.Url(), "a");
+}
+
+TEST(ztWindowFeaturesTest, Parse) {
+  ztWindowFeatures features;
+  ASSERT_TRUE(features.Parse("chrome,dialog=no, all ,width=640,height=480,toolbar=1"));
+  EXPECT_TRUE(features.chrome);
+  EXPECT_FALSE(features.dialog);
+  EXPECT_TRUE(features.all);
+  EXPECT_EQ(features.width, 640);
+  EXPECT_EQ(features.height, 480);
+  for (const char* bad : {"width=0", "width=-5", "height=12x", "width=99999999999", "width="}) {
+    ztWindowFeatures invalid;
+    EXPECT_FALSE(invalid.Parse(bad)) << bad;
+  }
+}
+
+TEST(ztRemoteCommandTest, Parse) {
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* name;
+    const char* arguments;
+    size_t parts;
+    const char* target;
+  } cases[] = {
+      {"ping()", true, "ping", "", 0, ""},
+      {"  OpenURL( http://a/b?x=1,2 , new-window )\n", true, "openurl",
+       "http://a/b?x=1,2 , new-window", 3, "http://a/b?x=1,2"},
+      {"openURL(zt://w/(a))", true, "openurl", "zt://w/(a)", 1, "zt://w/(a)"},
+      {"lookup(chat noir)", true, "lookup", "chat noir", 1, "chat noir"},
+      {"ping", false, "", "", 0, ""},
+      {"(x)", false, "", "", 0, ""},
+      {"ping() trailing", false, "", "", 0, ""},
+      {"open_url(x)", false, "", "", 0, ""},
+      {"", false, "", "", 0, ""},
+  };
+  for (const Case& c : cases) {
+    ztRemoteCommand command;
+    ASSERT_EQ(command.Parse(c.text), c.ok) << c.text;
+    if (!c.ok) continue;
+    EXPECT_EQ(command.name, c.name);
+    EXPECT_EQ(command.arguments, c.arguments);
+    EXPECT_EQ(command.parts.size(), c.parts);
+    EXPECT_EQ(command.Target(), c.target);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "platform/startup/ztBrowserWindow.h"
+
+#include <gdk/gdkx.h>
+
+#include "platform/startup/ztWebContext.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 800;
+constexpr int kDefaultHeight = 600;
+
+// Blank pages belong to no one: either view may show them, in place.
+bool Neutral(const std::string& url) {
+  return url.compare(0, 6, "about:") == 0;
+}
+
+}  // namespace
+
+ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& features,
+                                 Listener listener)
+    : m_pContext(context),
+      m_pWindow(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
+      m_pTrusted(MakeView(true)),
+      m_listener(std::move(listener)),
+      m_gateway(std::make_unique<ztScriptGateway>()) {
+  WebKitUserContentManager* scripts = webkit_web_view_get_user_content_manager(m_pTrusted);
+  webkit_user_content_manager_register_script_message_handler_with_reply(scripts, "zt", nullptr);
+  g_signal_connect(scripts, "script-message-with-reply-received::zt", G_CALLBACK(&OnScriptMessage),
+                   this);
+  gtk_window_set_default_size(GTK_WINDOW(m_pWindow),
+                              features.width ? features.width : kDefaultWidth,
+                              features.height ? features.height : kDefaultHeight);
+  gtk_window_set_title(GTK_WINDOW(m_pWindow), "lyn");
+  g_signal_connect(m_pWindow, "map-event", G_CALLBACK(&OnMapped), this);
+  g_signal_connect(m_pWindow, "destroy", G_CALLBACK(&OnDestroyed), this);
+}
+
+ztBrowserWindow::~ztBrowserWindow() {
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(m_pTrusted), this);
+  if (m_pWindow) {
+    g_signal_handlers_disconnect_by_data(m_pWindow, this);
+    gtk_widget_destroy(m_pWindow);
+  }
+  for (WebKitWebView* view : {m_pTrusted, m_pUntrusted}) {
+    if (!view) continue;
+    g_signal_handlers_disconnect_by_data(view, this);
+    g_object_unref(view);
+  }
+}
+
+WebKitWebView* ztBrowserWindow::MakeView(bool trusted) {
+  auto* view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", m_pContext->context(), nullptr));
+  // Held here: a view taken out of the window, or the window destroyed, leaves it alive.
+  g_object_ref_sink(view);
+  webkit_settings_set_enable_javascript(webkit_web_view_get_settings(view), trusted);
+  g_signal_connect(view, "decide-policy", G_CALLBACK(&OnDecidePolicy), this);
+  g_signal_connect(view, "notify::title", G_CALLBACK(&OnTitle), this);
+  return view;
+}
+
+void ztBrowserWindow::Present(WebKitWebView* view) {
+  if (view == m_pShown || !m_pWindow) return;
+  if (m_pShown) gtk_container_remove(GTK_CONTAINER(m_pWindow), GTK_WIDGET(m_pShown));
+  gtk_container_add(GTK_CONTAINER(m_pWindow), GTK_WIDGET(view));
+  gtk_widget_show(GTK_WIDGET(view));
+  m_pShown = view;
+  const char* title = webkit_web_view_get_title(view);
+  gtk_window_set_title(GTK_WINDOW(m_pWindow), title && *title ? title : "lyn");
+}
+
+void ztBrowserWindow::Load(const std::string& url) {
+  WebKitWebView* view = m_pShown ? m_pShown : m_pTrusted;
+  if (!Neutral(url)) {
+    if (ztWebContext::IsTrusted(url)) {
+      view = m_pTrusted;
+    } else {
+      if (!m_pUntrusted) m_pUntrusted = MakeView(false);
+      view = m_pUntrusted;
+    }
+  }
+  Present(view);
+  webkit_web_view_load_uri(view, url.c_str());
+}
+
+void ztBrowserWindow::Show() {
+  gtk_widget_show_all(m_pWindow);
+}
+
+unsigned long ztBrowserWindow::NativeWindow() const {
+  GdkWindow* window = m_pWindow ? gtk_widget_get_window(m_pWindow) : nullptr;
+  return window ? GDK_WINDOW_XID(window) : 0;
+}
+
+// Every navigation, of a view's top frame or of a frame inside, passes here before its page is
+// requested. The view running scripts takes only our pages: another page goes to the other
+// view, in the whole window (also one that a page of ours asked for in a frame). The other
+// view never takes one of ours.
+gboolean ztBrowserWindow::OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                         WebKitPolicyDecisionType type, gpointer self) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  auto* window = static_cast<ztBrowserWindow*>(self);
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* requested = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string url = requested ? requested : "";
+  const bool trusted = ztWebContext::IsTrusted(url);
+  const bool fits = Neutral(url) || trusted == (view == window->m_pTrusted);
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && fits) return FALSE;
+  webkit_policy_decision_ignore(decision);
+  // Pages open in this window, never in a new one; a page not ours never opens one of ours.
+  if (!trusted || view == window->m_pTrusted) window->Load(url);
+  return TRUE;
+}
+
+void ztBrowserWindow::OnTitle(GObject* view, GParamSpec* /*spec*/, gpointer self) {
+  auto* window = static_cast<ztBrowserWindow*>(self);
+  const char* title = webkit_web_view_get_title(WEBKIT_WEB_VIEW(view));
+  if (window->m_pWindow && WEBKIT_WEB_VIEW(view) == window->m_pShown && title && *title) {
+    gtk_window_set_title(GTK_WINDOW(window->m_pWindow), title);
+  }
+}
+
+gboolean ztBrowserWindow::OnMapped(GtkWidget* /*widget*/, GdkEvent* /*event*/, gpointer self) {
+  auto* window = static_cast<ztBrowserWindow*>(self);
+  if (!window->m_bShown) {
+    window->m_bShown = true;
+    if (window->m_listener.shown) window->m_listener.shown();
+  }
+  return FALSE;
+}
+
+void ztBrowserWindow::OnDestroyed(GtkWidget* /*widget*/, gpointer self) {
+  auto* window = static_cast<ztBrowserWindow*>(self);
+  window->m_pWindow = nullptr;
+  // The listener may delete the window: call a copy.
+  const std::function<void()> destroyed = window->m_listener.destroyed;
+  if (destroyed) destroyed();
+}
+
+// Only the view of our pages has the handler; the page it shows must still be one of ours.
+// Any other sender gets no answer (its promise resolves to undefined).
+gboolean ztBrowserWindow::OnScriptMessage(WebKitUserContentManager* /*manager*/, JSCValue* value,
+                                          WebKitScriptMessageReply* reply, gpointer self) {
+  auto* window = static_cast<ztBrowserWindow*>(self);
+  const char* uri = webkit_web_view_get_uri(window->m_pTrusted);
+  if (!uri || !ztWebContext::IsTrusted(uri) || !jsc_value_is_string(value)) return TRUE;
+  gchar* request = jsc_value_to_string(value);
+  const std::string answer = window->m_gateway->Call(request ? request : "");
+  g_free(request);
+  JSCValue* result = jsc_value_new_string(jsc_value_get_context(value), answer.c_str());
+  webkit_script_message_reply_return_value(reply, result);
+  g_object_unref(result);
+  return TRUE;
+}
