@@ -10,6 +10,18 @@
 #define ZT_DIRECTORY_SERVICE_CONTRACTID ZT_CONTRACTID("file/directory_service;1")
 #define ZT_LOCAL_FILE_CONTRACTID ZT_CONTRACTID("file/local;1")
 #define ZT_PREF_SERVICE_CONTRACTID ZT_CONTRACTID("preferences-service;1")
+#define ZT_STANDARD_URL_CONTRACTID ZT_CONTRACTID("network/standard-url;1")
+#define ZT_STORAGE_STREAM_CONTRACTID ZT_CONTRACTID("network/storage-stream;1")
+#define ZT_INPUT_STREAM_CHANNEL_CONTRACTID ZT_CONTRACTID("network/input-stream-channel;1")
+#define ZT_IO_SERVICE_CONTRACTID ZT_CONTRACTID("network/io-service;1")
+// The protocol handler of a scheme is the service of this prefix followed by the scheme.
+#define ZT_NETWORK_PROTOCOL_CONTRACTID_PREFIX ZT_CONTRACTID("network/protocol;1?name=")
+
+// Class IDs that components create by.
+#define ZT_STANDARDURL_CID \
+  {0xde9472d0, 0x8034, 0x11d3, {0x93, 0x99, 0x00, 0x10, 0x4b, 0xa0, 0xfd, 0x40}}
+#define ZT_INPUTSTREAMCHANNEL_CID \
+  {0x6ddb050c, 0x0d04, 0x11d4, {0x98, 0x6e, 0x00, 0xc0, 0x4f, 0xa0, 0xcf, 0x4a}}
 
 // Keys of the directory service.
 #define NS_XPCOM_CURRENT_PROCESS_DIR "CurProcD"

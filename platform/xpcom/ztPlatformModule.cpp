@@ -2,10 +2,14 @@
 
 #include "platform/xpcom/nsModuleInfo.h"
 #include "platform/xpcom/ztDirectoryService.h"
+#include "platform/xpcom/ztIOService.h"
+#include "platform/xpcom/ztInputStreamChannel.h"
 #include "platform/xpcom/ztLocalFile.h"
 #include "platform/xpcom/ztObserverService.h"
 #include "platform/xpcom/ztPlatformContracts.h"
 #include "platform/xpcom/ztPrefService.h"
+#include "platform/xpcom/ztStandardURL.h"
+#include "platform/xpcom/ztStorageStream.h"
 
 namespace {
 
@@ -18,6 +22,12 @@ constexpr nsCID kLocalFileCID = {
     0x91c4f0a2, 0x5d36, 0x4e7b, {0x8a, 0x17, 0x6c, 0x03, 0xe9, 0x5b, 0x42, 0xd8}};
 constexpr nsCID kPrefServiceCID = {
     0xe0d27b45, 0x3c98, 0x41f6, {0xa5, 0x6b, 0x2e, 0x81, 0x0d, 0x74, 0xc3, 0x1f}};
+constexpr nsCID kStandardURLCID = ZT_STANDARDURL_CID;
+constexpr nsCID kInputStreamChannelCID = ZT_INPUTSTREAMCHANNEL_CID;
+constexpr nsCID kStorageStreamCID = {
+    0x7c2e91b4, 0x0a6d, 0x4f38, {0x95, 0x1e, 0xd4, 0x63, 0xb8, 0x0f, 0x27, 0xc9}};
+constexpr nsCID kIOServiceCID = {
+    0x3f8d6a15, 0xc247, 0x4e90, {0xa0, 0x5b, 0x71, 0xe9, 0x2c, 0x34, 0x8d, 0x06}};
 
 const nsModuleComponentInfo kComponents[] = {
     {"Observer Service", kObserverServiceCID, ZT_OBSERVER_SERVICE_CONTRACTID,
@@ -30,6 +40,16 @@ const nsModuleComponentInfo kComponents[] = {
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
     {"Preferences Service", kPrefServiceCID, ZT_PREF_SERVICE_CONTRACTID,
      &ztGenericConstructor<ztPrefService>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"Standard URL", kStandardURLCID, ZT_STANDARD_URL_CONTRACTID,
+     &ztGenericConstructor<ztStandardURL>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"Storage Stream", kStorageStreamCID, ZT_STORAGE_STREAM_CONTRACTID,
+     &ztGenericConstructor<ztStorageStream>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     0},
+    {"Input Stream Channel", kInputStreamChannelCID, ZT_INPUT_STREAM_CHANNEL_CONTRACTID,
+     &ztGenericConstructor<ztInputStreamChannel>, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, 0},
+    {"IO Service", kIOServiceCID, ZT_IO_SERVICE_CONTRACTID, &ztGenericConstructor<ztIOService>,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
 };
 
 const nsModuleInfo kModuleInfo = {NS_MODULEINFO_VERSION,

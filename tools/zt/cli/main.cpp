@@ -32,6 +32,9 @@ const char kUsage[] =
     "  zt spell LANG WORD [--json]         spelling check and suggestions (GNU Aspell)\n"
     "  zt read WORK                        the interactive reader: a word shows its article\n"
     "                                      (Tab completes), /QUERY searches, N opens result N\n"
+    "  zt url URL [--out FILE] [--path DIRS]\n"
+    "                                      the page of a zt:// URL (content type on stderr);\n"
+    "                                      its works are looked for in DIRS (default .)\n"
     "\n"
     "  --verbose shows the engine's own log lines; --help and --version print and exit.\n";
 
@@ -82,5 +85,15 @@ int main(int argc, char** argv) {
     return ztTool::Fail(std::string("internal error: ") + error.what(), kZtExitFailed, false);
   } catch (...) {
     return ztTool::Fail("internal error", kZtExitFailed, false);
+  const std::string command = argv[1];
+  const struct {
+    const char* m_pcName;
+    int (*m_pRun)(int, char**);
+  } kCommands[] = {
+      {"build", ztBuildCommand},   {"import", ztImportCommand}, {"lookup", ztLookupCommand},
+      {"search", ztSearchCommand}, {"show", ztShowCommand},     {"info", ztInfoCommand},
+      {"spell", ztSpellCommand},   {"read", ztReadCommand},     {"url", ztUrlCommand}};
+  for (const auto& c : kCommands) {
+    if (command == c.m_pcName) return c.m_pRun(argc, argv);
   }
 }

@@ -12,5 +12,6 @@ int ztInfoCommand(int argc, char** argv);
 int ztCheckCommand(int argc, char** argv);
 int ztSpellCommand(int argc, char** argv);
 int ztReadCommand(int argc, char** argv);
+int ztUrlCommand(int argc, char** argv);
 
 #endif  // TOOLS_ZT_CLI_ZTCOMMANDS_H_

@@ -148,6 +148,10 @@ bool ztTool::IsTerminal() {
   return isatty(STDOUT_FILENO) != 0;
 }
 
+void ztTool::Note(const std::string& line) {
+  WriteError(line);
+}
+
 void ztTool::Progress(const std::string& line) {
   if (isatty(s_iError)) WriteError(line);
 }

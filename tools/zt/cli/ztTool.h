@@ -56,6 +56,8 @@ class ztTool {
     return rc;
   }
   static bool IsTerminal();
+  // A line of the tool's own on the real standard error.
+  static void Note(const std::string& line);
   // Progress lines go to the real standard error when it is a terminal.
   static void Progress(const std::string& line);
 

@@ -1,0 +1,26 @@
+#include "platform/xpcom/ztStorageInputStream.h"
+
+#include <algorithm>
+
+#include "platform/xpcom/ztCStrings.h"
+
+nsresult ztStorageInputStream::Close() {
+  m_storage = nullptr;
+  return NS_OK;
+}
+
+nsresult ztStorageInputStream::Available(PRUint32* count) {
+  if (!count) return NS_ERROR_NULL_POINTER;
+  if (!m_storage) return NS_BASE_STREAM_CLOSED;
+  *count = static_cast<PRUint32>(m_storage->Bytes().size()) - m_uPosition;
+  return NS_OK;
+}
+
+nsresult ztStorageInputStream::Read(PRUint32 count, nsACString& data) {
+  if (!m_storage) return NS_BASE_STREAM_CLOSED;
+  const std::string& bytes = m_storage->Bytes();
+  PRUint32 taken = std::min<PRUint32>(count, static_cast<PRUint32>(bytes.size()) - m_uPosition);
+  nsresult rv = NS_CStringSetData(data, bytes.data() + m_uPosition, taken);
+  if (NS_SUCCEEDED(rv)) m_uPosition += taken;
+  return rv;
+}
