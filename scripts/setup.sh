@@ -12,8 +12,6 @@ PACKAGES=(
   genisoimage
   libaspell-dev aspell-en aspell-fr unicode-data libicu-dev
   libpcre2-dev nlohmann-json3-dev libxxhash-dev
-  libedit-dev espeak-ng lame
-  libpcre2-dev nlohmann-json3-dev
   libedit-dev espeak-ng lame sox libmpg123-dev libsdl2-dev
   libsqlite3-dev libxapian-dev dictd dict-gcide
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 wine32:i386 xvfb

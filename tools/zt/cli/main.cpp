@@ -50,7 +50,8 @@ int RunCommand(int argc, char** argv) {
   } kCommands[] = {
       {"build", ztBuildCommand},   {"import", ztImportCommand}, {"lookup", ztLookupCommand},
       {"search", ztSearchCommand}, {"show", ztShowCommand},     {"info", ztInfoCommand},
-      {"spell", ztSpellCommand},   {"read", ztReadCommand},     {"check", ztCheckCommand}};
+      {"spell", ztSpellCommand},   {"read", ztReadCommand},     {"check", ztCheckCommand},
+      {"url", ztUrlCommand}};
   for (const auto& c : kCommands) {
     if (command == c.m_pcName) return c.m_pRun(argc, argv);
   }
@@ -85,15 +86,5 @@ int main(int argc, char** argv) {
     return ztTool::Fail(std::string("internal error: ") + error.what(), kZtExitFailed, false);
   } catch (...) {
     return ztTool::Fail("internal error", kZtExitFailed, false);
-  const std::string command = argv[1];
-  const struct {
-    const char* m_pcName;
-    int (*m_pRun)(int, char**);
-  } kCommands[] = {
-      {"build", ztBuildCommand},   {"import", ztImportCommand}, {"lookup", ztLookupCommand},
-      {"search", ztSearchCommand}, {"show", ztShowCommand},     {"info", ztInfoCommand},
-      {"spell", ztSpellCommand},   {"read", ztReadCommand},     {"url", ztUrlCommand}};
-  for (const auto& c : kCommands) {
-    if (command == c.m_pcName) return c.m_pRun(argc, argv);
   }
 }
