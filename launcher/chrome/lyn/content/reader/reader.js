@@ -1,0 +1,153 @@
+// The reader window: the search field and its mode, the list of headwords or results, the
+// article with its hits, back and forward. Every answer comes from the work component.
+import * as work from "./client.js";
+import { HeadwordList } from "./headword-list.js";
+import { ArticleView } from "./article-view.js";
+import { History } from "./history.js";
+
+const kLimit = 200;
+const kResults = 20;
+const text = document.body.dataset;
+const field = document.getElementById("field");
+const mode = document.getElementById("mode");
+const status = document.getElementById("status");
+const message = document.getElementById("message");
+const history = new History();
+let workTitle = "";
+let reading = "";
+let asked = 0; // answers to older questions are dropped
+
+const list = new HeadwordList(document.getElementById("list"), (item) => open(item, true));
+const view = new ArticleView(
+  document.getElementById("article"),
+  document.getElementById("counter"),
+  document.getElementById("hitbar"),
+  follow
+);
+
+// The window's title says what is read and what the list holds.
+function showState(summary) {
+  status.textContent = summary;
+  const hits = view.state();
+  const selected = list.current();
+  document.title = [
+    reading || workTitle,
+    selected && "› " + selected.label,
+    summary,
+    hits && text.hits + " " + hits,
+  ]
+    .filter(Boolean)
+    .join(" — ");
+}
+
+function fail(error) {
+  message.hidden = false;
+  message.textContent = error.message;
+  list.show([]);
+  showState(text.failed + ": " + error.message);
+}
+
+async function update() {
+  const question = ++asked;
+  const typed = field.value;
+  message.hidden = true;
+  if (!typed) {
+    list.show([]);
+    showState("");
+    return;
+  }
+  try {
+    const items =
+      mode.value === "text" ? await searchText(typed) : await lookupWords(typed, Number(mode.value));
+    if (question !== asked) return;
+    list.show(items);
+    showState(items.length ? text.found.replace("%d", items.length) : text.none);
+  } catch (error) {
+    if (question === asked) fail(error);
+  }
+}
+
+async function lookupWords(word, how) {
+  const found = await work.lookup(word, how, kLimit);
+  return found.map((entry) => ({ label: entry.headword, file: entry.file, query: "" }));
+}
+
+async function searchText(query) {
+  const answer = await work.search(query, kResults);
+  return answer.results.map((hit) => ({
+    label: hit.title,
+    file: hit.doc,
+    score: hit.score,
+    snippet: hit.snippet,
+    query: query,
+  }));
+}
+
+async function open(item, remember) {
+  try {
+    view.show(await work.article(item.file, item.query || ""));
+    reading = item.label;
+    if (remember) history.push(item);
+    showState(status.textContent);
+  } catch (error) {
+    fail(error);
+  }
+}
+
+// A link between entries: "see:WORD" names a headword, a relative path an article.
+async function follow(href) {
+  try {
+    if (href.startsWith("see:")) {
+      const word = decodeURIComponent(href.slice(4));
+      const found = await work.lookup(word, 0, 1);
+      if (found.length) open({ label: word, file: found[0].file }, true);
+      return;
+    }
+    const path = "entries/" + href.replace(/^.*\//, "").replace(/[?#].*$/, "");
+    open({ label: href, file: await work.findArticle(path) }, true);
+  } catch (error) {
+    fail(error);
+  }
+}
+
+function go(step) {
+  const entry = history.go(step);
+  if (entry) open(entry, false);
+}
+
+function onKey(event) {
+  if (event.key === "F3") {
+    view.step(event.shiftKey ? -1 : 1);
+  } else if (event.altKey && (event.key === "ArrowLeft" || event.key === "ArrowRight")) {
+    go(event.key === "ArrowLeft" ? -1 : 1);
+  } else if (event.altKey && event.key >= "1" && event.key <= String(mode.length)) {
+    mode.selectedIndex = Number(event.key) - 1;
+    update();
+  } else if ((event.ctrlKey && event.key === "l") || event.key === "Escape") {
+    field.focus();
+    field.select();
+  } else if (document.activeElement !== field || !list.key(event)) {
+    return;
+  }
+  event.preventDefault();
+  showState(status.textContent);
+}
+
+async function start() {
+  const directory = new URLSearchParams(location.search).get("work");
+  field.addEventListener("input", update);
+  mode.addEventListener("change", () => {
+    update();
+    field.focus();
+  });
+  document.addEventListener("keydown", onKey);
+  field.focus();
+  try {
+    workTitle = await work.openWork(directory || "");
+    showState("");
+  } catch (error) {
+    fail(error);
+  }
+}
+
+start();

@@ -1,0 +1,136 @@
+// The reader window driven as a person drives it: lyn on the sample work under a virtual X
+// server of the test's own, real key events (xdotool), the window's state read back from the
+// title its page keeps, and a screenshot of every step saved beside the titles in
+// test-results/reader/.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "launcher/tests/ztChildProcess.h"
+#include "launcher/tests/ztXvfb.h"
+#include "testing/ztTempDir.h"
+
+namespace {
+
+const std::string kLyn = ZT_BINARY_DIR "/launcher/lyn";
+const std::string kSample = ZT_BINARY_DIR "/samples/cuisine";
+const std::string kResults = ZT_BINARY_DIR "/test-results/reader";
+const std::string kWorkTitle = "A little kitchen glossary";
+
+// One step: keys typed or pressed, then what the title must hold.
+struct Step {
+  const char* name;
+  std::vector<std::string> xdotool;  // arguments after "xdotool", the window's focus first
+  std::string expected;
+};
+
+class ReaderWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(m_x.display().empty()) << "Xvfb did not start";
+    ASSERT_EQ(Run("/bin/mkdir", {"-p", kResults}), 0);
+  }
+
+  std::vector<std::string> Env() const {
+    return {"DISPLAY=" + m_x.display(),
+            "XDG_DATA_HOME=" + m_data.path(),
+            "ZT_COM_PATH=" ZT_BINARY_DIR "/ztcomponents",
+            "ZT_XPCOM_COMPONENT_PATH=" ZT_BINARY_DIR "/components",
+            "WEBKIT_DISABLE_COMPOSITING_MODE=1",
+            "ASAN_OPTIONS=detect_leaks=0",
+            "LC_ALL=C",
+            "LANG=C"};
+  }
+  int Run(const std::string& program, const std::vector<std::string>& args) const {
+    ztChildProcess child(program, args, Env(), m_logs.path());
+    return child.Wait();
+  }
+  // The window's title as the page set it (UTF-8).
+  std::string TitleOf(const std::string& window) const {
+    ztChildProcess name("/usr/bin/xdotool", {"getwindowname", window}, Env(), m_logs.path());
+    name.Wait();
+    std::string title = name.Output();
+    if (!title.empty() && title.back() == '\n') title.pop_back();
+    return title;
+  }
+  // Plays the steps on the window; each step's screenshot and title are kept under prefix.
+  void Play(const std::string& id, const std::string& prefix, const std::vector<Step>& steps) {
+    std::ofstream results(kResults + "/" + prefix + ".txt");
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const Step& step = steps[i];
+      std::vector<std::string> args = {"windowfocus", "--sync", id};
+      args.insert(args.end(), step.xdotool.begin(), step.xdotool.end());
+      EXPECT_EQ(Run("/usr/bin/xdotool", args), 0) << step.name;
+      // The page's answer is awaited by polling its title, up to five seconds.
+      std::string title = TitleOf(id);
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (title.find(step.expected) == std::string::npos &&
+             std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        title = TitleOf(id);
+      }
+      EXPECT_NE(title.find(step.expected), std::string::npos)
+          << step.name << ": the title is \"" << title << "\"";
+      const std::string shot =
+          kResults + "/" + prefix + "-" + std::to_string(i + 1) + "-" + step.name + ".png";
+      EXPECT_EQ(Run("/usr/bin/import", {"-window", "root", shot}), 0);
+      results << prefix << "-" << i + 1 << "-" << step.name << ": " << title << "\n";
+    }
+  }
+
+  ztXvfb m_x{1024, 768};
+  ztTempDir m_data, m_logs;
+};
+
+TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  // The window's title names the work once the page has opened it.
+  ztChildProcess search(
+      "/usr/bin/timeout",
+      {"20", "xdotool", "search", "--sync", "--onlyvisible", "--name", kWorkTitle}, Env(),
+      m_logs.path());
+  ASSERT_EQ(search.Wait(), 0) << lyn.Errors();
+  const std::string window = search.Output().substr(0, search.Output().find('\n'));
+  const std::vector<Step> steps = {
+      // The field has the focus at start; accents and case do not matter.
+      {"begins", {"type", "--delay", "15", "CRE"}, "› creme — 8 found"},
+      {"arrow-down", {"key", "Down"}, "› creme anglaise —"},
+      {"page-down", {"key", "Next"}, "› crème fraîche —"},
+      {"page-up", {"key", "Prior"}, "› creme —"},
+      {"enter",
+       {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Return"},
+       "crème brûlée — › crème brûlée"},
+      {"ends", {"key", "ctrl+l", "alt+3", "type", "--delay", "15", "eme"}, "› creme — 2 found"},
+      {"wildcard",
+       {"key", "ctrl+l", "alt+4", "type", "--delay", "15", "cr?me b*"},
+       "› creme brulee — 2 found"},
+      {"regex-invalid",
+       {"key", "ctrl+l", "alt+5", "type", "--delay", "15", "cr("},
+       "Error: Failed compiling regular expression `cr(' at offset 3"},
+      {"regex",
+       {"key", "ctrl+l", "type", "--delay", "15", "[ck].*s.*"},
+       "› choux pastry — 4 found"},
+      // A phrase in full text; Enter opens the best result, its hits counted.
+      {"phrase",
+       {"key", "ctrl+l", "alt+6", "type", "--delay", "15", "\"creme fraiche\""},
+       "› crème fraîche — 2 found"},
+      {"result-opened", {"key", "Return"}, "hit 1/2"},
+      {"next-hit", {"key", "F3"}, "hit 2/2"},
+      {"previous-hit", {"key", "shift+F3"}, "hit 1/2"},
+      // The article of café links to crème: Tab reaches the link, Enter follows it.
+      {"exact", {"key", "ctrl+l", "alt+2", "type", "--delay", "15", "cafe"}, "› cafe — 2 found"},
+      {"cafe-opened", {"key", "Down", "Return"}, "café — › café"},
+      {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"},
+      {"back", {"key", "alt+Left"}, "café — › café"},
+      {"forward", {"key", "alt+Right"}, "crème — › café"},
+      {"escape-to-field", {"key", "Escape", "type", "--delay", "15", "x"}, "Nothing found"},
+  };
+  Play(window, "sample", steps);
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+}
+
+}  // namespace
