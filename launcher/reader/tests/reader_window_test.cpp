@@ -4,6 +4,8 @@
 // test-results/reader/.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -57,6 +59,14 @@ class ReaderWindowTest : public testing::Test {
     if (!title.empty() && title.back() == '\n') title.pop_back();
     return title;
   }
+  // The window whose title names the work, once the page has opened it; "" after 20 s.
+  std::string WaitForWindow(const std::string& title, ztChildProcess& lyn) const {
+    ztChildProcess search("/usr/bin/timeout",
+                          {"20", "xdotool", "search", "--sync", "--onlyvisible", "--name", title},
+                          Env(), m_logs.path());
+    EXPECT_EQ(search.Wait(), 0) << lyn.Errors();
+    return search.Output().substr(0, search.Output().find('\n'));
+  }
   // Plays the steps on the window; each step's screenshot and title are kept under prefix.
   void Play(const std::string& id, const std::string& prefix, const std::vector<Step>& steps) {
     std::ofstream results(kResults + "/" + prefix + ".txt");
@@ -75,6 +85,7 @@ class ReaderWindowTest : public testing::Test {
       }
       EXPECT_NE(title.find(step.expected), std::string::npos)
           << step.name << ": the title is \"" << title << "\"";
+      EXPECT_EQ(title.find("pwned"), std::string::npos) << step.name;
       const std::string shot =
           kResults + "/" + prefix + "-" + std::to_string(i + 1) + "-" + step.name + ".png";
       EXPECT_EQ(Run("/usr/bin/import", {"-window", "root", shot}), 0);
@@ -131,6 +142,37 @@ TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
   };
   Play(window, "sample", steps);
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+}
+
+// An article that tries every way to run a script, reach the gateway, write a note or leave
+// the window: shown as text, nothing of it runs.
+TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
+  const std::string attempt =
+      "window.webkit.messageHandlers.zt.postMessage(JSON.stringify({contract: "
+      "'@ztreader.org/zt_attachement;1', service: true, interface: 'ztIAttachement', method: "
+      "'Add', args: ['k', 'v']})); document.title = 'pwned'";
+  const std::string html =
+      "<p>Hostile text.</p><script>" + attempt + "</script><img src='x' onerror=\"" + attempt +
+      "\"><svg onload=\"" + attempt + "\"></svg><iframe srcdoc='<script>parent." + attempt +
+      "</script>'></iframe><a href=\"javascript:" + attempt + "\">link</a>" +
+      "<form action='chrome://lyn/content/start.html'><button>go</button></form>";
+  const std::string source = m_data.path() + "/hostile-source";
+  const std::string work = m_data.path() + "/hostile";
+  ASSERT_EQ(Run("/bin/mkdir", {source}), 0);
+  std::ofstream(source + "/manifest.json")
+      << R"({"name": "hostile", "title": "Hostile work", "language": "en"})";
+  std::ofstream(source + "/entries.jsonl")
+      << nlohmann::json({{"id", "hostile"}, {"headwords", {"hostile"}}, {"html", html}}).dump();
+  ASSERT_EQ(Run(ZT_BINARY_DIR "/tools/zt/cli/zt", {"build", source, work}), 0);
+
+  ztChildProcess lyn(kLyn, {work}, Env(), m_logs.path());
+  Play(WaitForWindow("Hostile work", lyn), "hostile",
+       {{"typed", {"type", "--delay", "15", "hostile"}, "› hostile — 1 found"},
+        {"opened", {"key", "Return"}, "hostile — › hostile"},
+        {"tabbed", {"key", "Tab", "Tab", "Return", "sleep", "0.3"}, "hostile — › hostile"}});
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+  const std::string profile = m_data.path() + "/ztreader/profiles/default";
+  EXPECT_TRUE(ztReadFile(profile + "/attachement.txt").empty());
 }
 
 }  // namespace
