@@ -144,6 +144,24 @@ TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
 }
 
+// The entries read are in the profile as soon as they are read: lyn killed and started again
+// shows the last one, and back leads to the one before.
+TEST_F(ReaderWindowTest, HistorySurvivesACrash) {
+  {
+    ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+    Play(WaitForWindow(kWorkTitle, lyn), "history-before",
+         {{"cafe", {"type", "--delay", "15", "cafe"}, "› cafe — 2 found"},
+          {"cafe-opened", {"key", "Down", "Return"}, "café — › café"},
+          {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(Run("/bin/kill", {"-KILL", std::to_string(lyn.pid())}), 0);
+    lyn.Wait();
+  }
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  Play(WaitForWindow("crème", lyn), "history-after",
+       {{"restarted", {"key", "Escape"}, "crème"}, {"back", {"key", "alt+Left"}, "café"}});
+}
+
 // An article that tries every way to run a script, reach the gateway, write a note or leave
 // the window: shown as text, nothing of it runs.
 TEST_F(ReaderWindowTest, ArticlesRunNoScript) {

@@ -4,6 +4,7 @@ import * as work from "./client.js";
 import { HeadwordList } from "./headword-list.js";
 import { ArticleView } from "./article-view.js";
 import { History } from "./history.js";
+import * as profile from "./profile.js";
 
 const kLimit = 200;
 const kResults = 20;
@@ -14,6 +15,8 @@ const status = document.getElementById("status");
 const message = document.getElementById("message");
 const history = new History();
 let workTitle = "";
+let workDirectory = "";
+let kept = []; // the entries read, of every work, as the profile keeps them
 let reading = "";
 let asked = 0; // answers to older questions are dropped
 
@@ -87,7 +90,7 @@ async function open(item, remember) {
   try {
     view.show(await work.article(item.file, item.query || ""));
     reading = item.label;
-    if (remember) history.push(item);
+    if (remember) keep(item);
     showState(status.textContent);
   } catch (error) {
     fail(error);
@@ -108,6 +111,13 @@ async function follow(href) {
   } catch (error) {
     fail(error);
   }
+}
+
+// A new entry read goes into the window's history and, at once, into the profile's.
+function keep(item) {
+  history.push(item);
+  kept.push({ work: workDirectory, label: item.label, file: item.file, query: item.query || "" });
+  kept = profile.saveHistory(kept);
 }
 
 function go(step) {
@@ -144,7 +154,13 @@ async function start() {
   field.focus();
   try {
     workTitle = await work.openWork(directory || "");
+    workDirectory = directory;
     showState("");
+    kept = await profile.readHistory();
+    const mine = kept.filter((entry) => entry.work === workDirectory);
+    mine.forEach((entry) => history.push(entry));
+    // The window opens on the last entry read in this work.
+    if (mine.length) open(mine[mine.length - 1], false);
   } catch (error) {
     fail(error);
   }
