@@ -100,3 +100,9 @@ nsresult ztReaderWork::GetMessage(char** message) {
   if (!message) return NS_ERROR_INVALID_ARG;
   return CopyText(m_message, message);
 }
+
+nsresult ztReaderWork::GetSpellingLanguage(char** language) {
+  if (!language) return NS_ERROR_INVALID_ARG;
+  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
+  return CopyText(m_work->GetSpellingLanguage(), language);
+}

@@ -86,6 +86,8 @@ class ReaderWindowTest : public testing::Test {
       EXPECT_NE(title.find(step.expected), std::string::npos)
           << step.name << ": the title is \"" << title << "\"";
       EXPECT_EQ(title.find("pwned"), std::string::npos) << step.name;
+      // The title changes before the page is painted: a few frames later, the screenshot.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
       const std::string shot =
           kResults + "/" + prefix + "-" + std::to_string(i + 1) + "-" + step.name + ".png";
       EXPECT_EQ(Run("/usr/bin/import", {"-window", "root", shot}), 0);
@@ -139,6 +141,11 @@ TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
       {"back", {"key", "alt+Left"}, "café — › café"},
       {"forward", {"key", "alt+Right"}, "crème — › café"},
       {"escape-to-field", {"key", "Escape", "type", "--delay", "15", "x"}, "Nothing found"},
+      // A misspelt word: the French speller's suggestions, then the nearest headwords.
+      {"misspelt",
+       {"key", "ctrl+l", "alt+1", "type", "--delay", "15", "croisssant"},
+       "› croissant — Nothing found"},
+      {"suggestion-taken", {"key", "Return"}, "› croissant — 1 found"},
   };
   Play(window, "sample", steps);
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();

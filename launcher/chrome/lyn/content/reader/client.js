@@ -41,3 +41,7 @@ export async function article(file, query) {
 export async function findArticle(path) {
   return (await call("FindArticle", [path])).file;
 }
+
+export async function spellingLanguage() {
+  return Object.values(await call("GetSpellingLanguage", []))[0];
+}

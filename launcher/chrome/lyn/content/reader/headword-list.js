@@ -25,6 +25,7 @@ export class HeadwordList {
     const row = document.createElement("li");
     row.dataset.index = index;
     row.setAttribute("role", "option");
+    if (item.suggestion) row.className = "suggestion";
     row.append(item.label);
     if (item.score !== undefined) {
       const score = document.createElement("span");

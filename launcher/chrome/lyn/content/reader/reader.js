@@ -5,6 +5,7 @@ import { HeadwordList } from "./headword-list.js";
 import { ArticleView } from "./article-view.js";
 import { History } from "./history.js";
 import * as profile from "./profile.js";
+import * as spelling from "./spelling.js";
 
 const kLimit = 200;
 const kResults = 20;
@@ -16,11 +17,17 @@ const message = document.getElementById("message");
 const history = new History();
 let workTitle = "";
 let workDirectory = "";
+let language = "";
 let kept = []; // the entries read, of every work, as the profile keeps them
 let reading = "";
 let asked = 0; // answers to older questions are dropped
 
-const list = new HeadwordList(document.getElementById("list"), (item) => open(item, true));
+// A suggestion is looked up; an entry is read.
+const list = new HeadwordList(document.getElementById("list"), (item) => {
+  if (!item.suggestion) return open(item, true);
+  field.value = item.label;
+  update();
+});
 const view = new ArticleView(
   document.getElementById("article"),
   document.getElementById("counter"),
@@ -45,6 +52,7 @@ function showState(summary) {
 
 function fail(error) {
   message.hidden = false;
+  message.className = "error";
   message.textContent = error.message;
   list.show([]);
   showState(text.failed + ": " + error.message);
@@ -65,13 +73,31 @@ async function update() {
     if (question !== asked) return;
     list.show(items);
     showState(items.length ? text.found.replace("%d", items.length) : text.none);
+    if (!items.length && mode.value !== "text") offer(typed, question);
   } catch (error) {
     if (question === asked) fail(error);
   }
 }
 
-async function lookupWords(word, how) {
-  const found = await work.lookup(word, how, kLimit);
+// A look-up that found nothing offers the speller's suggestions, then the nearest headwords:
+// those beginning with the word shortened until some do.
+async function offer(word, question) {
+  const suggested = await spelling.suggest(language, word);
+  let nearest = [];
+  for (let n = word.length - 1; n > 0 && !nearest.length; --n) {
+    nearest = await lookupWords(word.slice(0, n), 1, 10);
+  }
+  if (question !== asked) return;
+  const words = suggested.map((suggestion) => ({ label: suggestion, suggestion: true }));
+  list.show(words.concat(nearest));
+  message.hidden = false;
+  message.className = "hint";
+  message.textContent = text.suggest;
+  showState(text.none);
+}
+
+async function lookupWords(word, how, limit = kLimit) {
+  const found = await work.lookup(word, how, limit);
   return found.map((entry) => ({ label: entry.headword, file: entry.file, query: "" }));
 }
 
@@ -155,6 +181,7 @@ async function start() {
   try {
     workTitle = await work.openWork(directory || "");
     workDirectory = directory;
+    language = await work.spellingLanguage();
     showState("");
     kept = await profile.readHistory();
     const mine = kept.filter((entry) => entry.work === workDirectory);
