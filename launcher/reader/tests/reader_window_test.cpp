@@ -59,6 +59,13 @@ class ReaderWindowTest : public testing::Test {
     if (!title.empty() && title.back() == '\n') title.pop_back();
     return title;
   }
+  // The colour of the article's background in a screenshot of the window.
+  std::string PixelOf(const std::string& shot) const {
+    ztChildProcess convert("/usr/bin/convert", {shot, "-format", "%[pixel:p{700,500}]", "info:"},
+                           Env(), m_logs.path());
+    convert.Wait();
+    return convert.Output();
+  }
   // The window whose title names the work, once the page has opened it; "" after 20 s.
   std::string WaitForWindow(const std::string& title, ztChildProcess& lyn) const {
     ztChildProcess search("/usr/bin/timeout",
@@ -151,15 +158,18 @@ TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
 }
 
-// The entries read are in the profile as soon as they are read: lyn killed and started again
-// shows the last one, and back leads to the one before.
-TEST_F(ReaderWindowTest, HistorySurvivesACrash) {
+// The entries read and the theme are in the profile as soon as they change: lyn killed and
+// started again shows the last entry, dark, and back leads to the one before.
+TEST_F(ReaderWindowTest, HistoryAndThemeSurviveACrash) {
   {
     ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
     Play(WaitForWindow(kWorkTitle, lyn), "history-before",
          {{"cafe", {"type", "--delay", "15", "cafe"}, "› cafe — 2 found"},
           {"cafe-opened", {"key", "Down", "Return"}, "café — › café"},
-          {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"}});
+          {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"},
+          {"dark", {"key", "alt+t"}, "crème — › café"}});
+    EXPECT_EQ(PixelOf(kResults + "/history-before-3-link-followed.png"), "srgb(255,255,255)");
+    EXPECT_EQ(PixelOf(kResults + "/history-before-4-dark.png"), "srgb(38,38,38)");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_EQ(Run("/bin/kill", {"-KILL", std::to_string(lyn.pid())}), 0);
     lyn.Wait();
@@ -167,6 +177,7 @@ TEST_F(ReaderWindowTest, HistorySurvivesACrash) {
   ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
   Play(WaitForWindow("crème", lyn), "history-after",
        {{"restarted", {"key", "Escape"}, "crème"}, {"back", {"key", "alt+Left"}, "café"}});
+  EXPECT_EQ(PixelOf(kResults + "/history-after-1-restarted.png"), "srgb(38,38,38)");
 }
 
 // An article that tries every way to run a script, reach the gateway, write a note or leave

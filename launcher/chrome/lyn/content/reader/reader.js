@@ -159,6 +159,9 @@ function onKey(event) {
   } else if (event.altKey && event.key >= "1" && event.key <= String(mode.length)) {
     mode.selectedIndex = Number(event.key) - 1;
     update();
+  } else if (event.altKey && event.key === "t") {
+    const dark = document.body.classList.toggle("dark");
+    profile.saveTheme(dark ? "dark" : "light");
   } else if ((event.ctrlKey && event.key === "l") || event.key === "Escape") {
     field.focus();
     field.select();
@@ -178,6 +181,7 @@ async function start() {
   });
   document.addEventListener("keydown", onKey);
   field.focus();
+  profile.readTheme().then((theme) => document.body.classList.toggle("dark", theme === "dark"));
   try {
     workTitle = await work.openWork(directory || "");
     workDirectory = directory;
