@@ -61,7 +61,7 @@ class ReaderWindowTest : public testing::Test {
   }
   // The colour of the article's background in a screenshot of the window.
   std::string PixelOf(const std::string& shot) const {
-    ztChildProcess convert("/usr/bin/convert", {shot, "-format", "%[pixel:p{700,500}]", "info:"},
+    ztChildProcess convert("/usr/bin/convert", {shot, "-format", "%[pixel:p{700,300}]", "info:"},
                            Env(), m_logs.path());
     convert.Wait();
     return convert.Output();
@@ -158,16 +158,19 @@ TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
 }
 
-// The entries read and the theme are in the profile as soon as they change: lyn killed and
-// started again shows the last entry, dark, and back leads to the one before.
-TEST_F(ReaderWindowTest, HistoryAndThemeSurviveACrash) {
+// The entries read, the theme and the notes are in the profile as soon as they change: lyn
+// killed and started again shows the last entry, dark, back leads to the one before, and the
+// notes of the work list the note written.
+TEST_F(ReaderWindowTest, HistoryThemeAndNotesSurviveACrash) {
   {
     ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
     Play(WaitForWindow(kWorkTitle, lyn), "history-before",
          {{"cafe", {"type", "--delay", "15", "cafe"}, "› cafe — 2 found"},
           {"cafe-opened", {"key", "Down", "Return"}, "café — › café"},
           {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"},
-          {"dark", {"key", "alt+t"}, "crème — › café"}});
+          {"dark", {"key", "alt+t"}, "crème — › café"},
+          {"note", {"key", "alt+n", "type", "--delay", "15", "Fresh | thick\rcream"}, "crème"},
+          {"notes", {"sleep", "0.4", "key", "alt+l"}, "› crème — 1 notes"}});
     EXPECT_EQ(PixelOf(kResults + "/history-before-3-link-followed.png"), "srgb(255,255,255)");
     EXPECT_EQ(PixelOf(kResults + "/history-before-4-dark.png"), "srgb(38,38,38)");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -176,7 +179,10 @@ TEST_F(ReaderWindowTest, HistoryAndThemeSurviveACrash) {
   }
   ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
   Play(WaitForWindow("crème", lyn), "history-after",
-       {{"restarted", {"key", "Escape"}, "crème"}, {"back", {"key", "alt+Left"}, "café"}});
+       {{"restarted", {"key", "Escape"}, "crème"},
+        {"back", {"key", "alt+Left"}, "café"},
+        {"notes", {"key", "alt+l"}, "café — › crème — 1 notes"},
+        {"note-opened", {"key", "Return"}, "crème — › crème"}});
   EXPECT_EQ(PixelOf(kResults + "/history-after-1-restarted.png"), "srgb(38,38,38)");
 }
 
@@ -208,7 +214,8 @@ TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
         {"tabbed", {"key", "Tab", "Tab", "Return", "sleep", "0.3"}, "hostile — › hostile"}});
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
   const std::string profile = m_data.path() + "/ztreader/profiles/default";
-  EXPECT_TRUE(ztReadFile(profile + "/attachement.txt").empty());
+  // The reader's own notes may be there (Enter reached the note field), the article's not.
+  EXPECT_EQ(ztReadFile(profile + "/attachement.txt").find("k=v"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ import { ArticleView } from "./article-view.js";
 import { History } from "./history.js";
 import * as profile from "./profile.js";
 import * as spelling from "./spelling.js";
+import * as notes from "./notes.js";
 
 const kLimit = 200;
 const kResults = 20;
@@ -18,6 +19,9 @@ const history = new History();
 let workTitle = "";
 let workDirectory = "";
 let language = "";
+let current = null; // the entry read: {label, file}
+let noteTimer = 0;
+const note = document.getElementById("note");
 let kept = []; // the entries read, of every work, as the profile keeps them
 let reading = "";
 let asked = 0; // answers to older questions are dropped
@@ -116,6 +120,9 @@ async function open(item, remember) {
   try {
     view.show(await work.article(item.file, item.query || ""));
     reading = item.label;
+    current = { label: item.label, file: item.file };
+    note.hidden = false;
+    note.value = await notes.read(workDirectory, item.file);
     if (remember) keep(item);
     showState(status.textContent);
   } catch (error) {
@@ -146,6 +153,24 @@ function keep(item) {
   kept = profile.saveHistory(kept);
 }
 
+// The note is saved as it is typed (once typing pauses).
+function noteTyped() {
+  clearTimeout(noteTimer);
+  const entry = current;
+  const text = note.value;
+  noteTimer = setTimeout(() => {
+    notes.write(workDirectory, entry.file, entry.label, text).catch(fail);
+  }, 200);
+}
+
+// The list shows the notes of the work, each leading to its entry.
+async function showNotes() {
+  const all = await notes.list(workDirectory);
+  list.show(all.map((n) => ({ label: n.label, file: n.file, snippet: n.note })));
+  message.hidden = true;
+  showState(text.notes.replace("%d", all.length));
+}
+
 function go(step) {
   const entry = history.go(step);
   if (entry) open(entry, false);
@@ -159,6 +184,11 @@ function onKey(event) {
   } else if (event.altKey && event.key >= "1" && event.key <= String(mode.length)) {
     mode.selectedIndex = Number(event.key) - 1;
     update();
+  } else if (event.altKey && event.key === "n" && current) {
+    note.focus();
+  } else if (event.altKey && event.key === "l") {
+    showNotes();
+    field.focus();
   } else if (event.altKey && event.key === "t") {
     const dark = document.body.classList.toggle("dark");
     profile.saveTheme(dark ? "dark" : "light");
@@ -175,6 +205,7 @@ function onKey(event) {
 async function start() {
   const directory = new URLSearchParams(location.search).get("work");
   field.addEventListener("input", update);
+  note.addEventListener("input", noteTyped);
   mode.addEventListener("change", () => {
     update();
     field.focus();
