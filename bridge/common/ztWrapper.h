@@ -40,7 +40,7 @@ class ztWrapper : public ztSupports<Interface> {
   static inline nsIClassInfo* s_pClassInfo = nullptr;
 
   // Makes the engine object of a component that creates one.
-  nsresult Init() {
+  nsresult InitComponent() {
     if constexpr (kCreates) {
       m_pObject = new (std::nothrow) Engine();
       if (!m_pObject) return NS_ERROR_OUT_OF_MEMORY;

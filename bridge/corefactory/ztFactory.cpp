@@ -52,8 +52,8 @@ nsresult Envir(ZTEnvir** envir) {
 
 }  // namespace
 
-nsresult ztFactory::Init() {
-  nsresult rv = ztWrapper::Init();
+nsresult ztFactory::InitComponent() {
+  nsresult rv = ztWrapper::InitComponent();
   if (NS_SUCCEEDED(rv)) PrepareEnvironment();
   return rv;
 }

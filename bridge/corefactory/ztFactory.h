@@ -11,7 +11,7 @@ class ztFactory final : public ztWrapper<ztIXFactory, ZTRefCount, true> {
   NS_DECL_ZTIXFACTORY
 
   // Makes the held object, then prepares the environment (PrepareEnvironment).
-  nsresult Init();
+  nsresult InitComponent();
 
  private:
   // With D the program directory: PATH gets D and ';' in front, ZT_COM_PATH gets

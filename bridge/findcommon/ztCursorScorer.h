@@ -8,8 +8,6 @@
 
 class ztCursorScorer final : public ztWrapper<ztIXCursorScorer, ZTCursorScorer, true> {
  public:
-  // The construction's Init beside the scorer's own.
-  using ztWrapper::Init;
   NS_DECL_ZTIXCURSORSCORER
 };
 

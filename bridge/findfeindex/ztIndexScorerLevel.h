@@ -9,8 +9,6 @@
 template <class Interface, class Engine, bool kCreates>
 class ztIndexScorerLevel : public ztWrapper<Interface, Engine, kCreates> {
  public:
-  // The construction's Init beside the scorer's own.
-  using ztWrapper<Interface, Engine, kCreates>::Init;
   nsresult Init(PRUint32 documents) override {
     return this->Call(&ZTIIndexScorer::Init, documents);
   }

@@ -25,6 +25,10 @@ class ztBridgeTest : public testing::Test {
     return made;
   }
 
+  // The component of contract is made, describes its class as " **** zt... Component ****"
+  // and refuses to be aggregated.
+  void ExpectComponentRow(const char* contract);
+
   // The program directory ("CurProcD").
   ztTempDir m_program;
 };

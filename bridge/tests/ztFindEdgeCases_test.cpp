@@ -118,20 +118,7 @@ class FindEdgeCasesTest : public ztBridgeTest {
 };
 
 TEST_F(FindEdgeCasesTest, EveryComponentIsMadeByContractIDAndRefusesAggregation) {
-  nsCOMPtr<nsIComponentManager> manager;
-  ASSERT_EQ(NS_GetComponentManager(getter_AddRefs(manager)), NS_OK);
-  for (const char* contract : kContracts) {
-    nsCOMPtr<nsIClassInfo> info = Create<nsIClassInfo>(contract);
-    ASSERT_TRUE(info) << contract;
-    char* description = nullptr;
-    ASSERT_EQ(info->GetClassDescription(&description), NS_OK);
-    EXPECT_EQ(std::string(description).substr(0, 8), " **** zt") << description;
-    NS_Free(description);
-    nsCOMPtr<nsISupports> inner;
-    EXPECT_EQ(manager->CreateInstanceByContractID(contract, info.get(), NS_GET_IID(nsISupports),
-                                                  getter_VoidRefs(inner)),
-              NS_ERROR_NO_AGGREGATION);
-  }
+  for (const char* contract : kContracts) ExpectComponentRow(contract);
   nsCOMPtr<ztIXCCRecordWrapper> wrapper =
       Create<ztIXCCRecordWrapper>(ZT_CCRECORD_WRAPPER_CONTRACTID);
   nsCOMPtr<ztIXCursorComparator> comparator;

@@ -1,6 +1,7 @@
 // A look-up and a search run through the record-set, word-list, index and file-system
-// components alone, as the reader window runs them, on the sample work compiled by zt build:
-// every answer equals the engine's own answer to the same call.
+// components alone, as the reader window runs them, on the sample work compiled by zt build (or
+// the work in ZT_TEST_WORK, GCIDE for instance): every answer equals the engine's own answer
+// to the same call.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -44,7 +45,8 @@
 
 namespace {
 
-const std::string kWork = ztSampleEngine::kWork;
+const std::string kWork = ztSampleEngine::Directory();
+const bool kOnSample = kWork == ZT_BINARY_DIR "/samples/cuisine";
 const char* const kSimplifier = ztSampleEngine::kSimplifier;
 
 class FindLookupSearchTest : public ztBridgeTest {
@@ -253,7 +255,8 @@ TEST_F(FindLookupSearchTest, SearchScoresAndHighlightsAsTheEngine) {
     ASSERT_EQ(result->GetDocumentList(getter_AddRefs(documents)), NS_OK);
     ASSERT_EQ(expected->GetDocumentList(&expectedDocuments), 0);
     EXPECT_EQ(Elements(documents.get()), Elements(expectedDocuments));
-    EXPECT_FALSE(Elements(expectedDocuments).empty());
+    // Every query finds articles of the sample work (another work may have none).
+    EXPECT_TRUE(!Elements(expectedDocuments).empty() || !kOnSample);
 
     // Scores by pertinence, best first.
     nsCOMPtr<ztIXPertinenceScorer> scorer =
@@ -281,8 +284,9 @@ TEST_F(FindLookupSearchTest, SearchScoresAndHighlightsAsTheEngine) {
       EXPECT_EQ(score, engineValues[i]);
     }
     PRUint32 beyond = 0;
+    // Past the scores; a scorer of no documents has no scores at all.
     EXPECT_EQ(scores->GetUnsignedScore(1, static_cast<PRUint32>(order.size()), &beyond),
-              ztMapResult(1));
+              ztMapResult(order.empty() ? 2 : 1));
 
     // The best document's article, its hits highlighted.
     if (!order.empty()) {

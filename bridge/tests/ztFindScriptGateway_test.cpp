@@ -27,7 +27,7 @@ using nlohmann::json;
 
 namespace {
 
-const std::string kWork = ztSampleEngine::kWork;
+const std::string kWork = ztSampleEngine::Directory();
 constexpr unsigned kInvalidArg = 0x80070057u;
 constexpr unsigned kNoInterface = 0x80004002u;
 

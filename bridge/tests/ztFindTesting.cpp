@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "bridge/common/ztBridgeContracts.h"
@@ -66,8 +67,13 @@ nsCOMPtr<ztIXBinary> Terminated(ztIXBinary* buffer) {
   return out;
 }
 
+std::string ztSampleEngine::Directory() {
+  const char* work = getenv("ZT_TEST_WORK");
+  return work && *work ? work : ZT_BINARY_DIR "/samples/cuisine";
+}
+
 ztSampleEngine::ztSampleEngine() {
-  const std::string work = kWork;
+  const std::string work = Directory();
   ZTFactory* factory = nullptr;
   ZTRefCount* made = nullptr;
   EXPECT_EQ(ZTFactory::GetFactory(&factory), 0);

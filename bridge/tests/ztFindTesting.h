@@ -20,11 +20,13 @@ class ZTBinary;
 class ZTCursor;
 class ztIStringSimplifier;
 
-// The engine's own objects over the sample work, the oracle of the components' answers; made
-// once the engine's modules can be found (after the platform started).
+// The engine's own objects over the work under test, the oracle of the components' answers;
+// made once the engine's modules can be found (after the platform started).
 class ztSampleEngine {
  public:
-  static constexpr const char* kWork = ZT_BINARY_DIR "/samples/cuisine";
+  // The work under test: the directory in ZT_TEST_WORK (a work compiled by zt, GCIDE for
+  // instance), else the sample work of the build tree.
+  static std::string Directory();
   // The simplifier of the work's word list, as the core service names it.
   static constexpr const char* kSimplifier = "unicode:uni_case,uni_comp";
 

@@ -57,23 +57,7 @@ ZT_DEFINE_ZTIID(Unwrapped, ZTRefCount,
 using CoreComponentsTest = ztBridgeTest;
 
 TEST_F(CoreComponentsTest, EveryComponentIsMadeByContractIDAndDescribesItsClass) {
-  for (const char* contract : kContracts) {
-    nsCOMPtr<nsIClassInfo> info = Create<nsIClassInfo>(contract);
-    ASSERT_TRUE(info) << contract;
-    char* description = nullptr;
-    ASSERT_EQ(info->GetClassDescription(&description), NS_OK);
-    EXPECT_EQ(std::string(description).substr(0, 8), " **** zt") << description;
-    EXPECT_EQ(std::string(description).substr(std::strlen(description) - 15), " Component ****");
-    NS_Free(description);
-    // Components refuse to be aggregated.
-    nsCOMPtr<nsISupports> inner;
-    nsCOMPtr<nsIComponentManager> manager;
-    ASSERT_EQ(NS_GetComponentManager(getter_AddRefs(manager)), NS_OK);
-    EXPECT_EQ(manager->CreateInstanceByContractID(contract, info.get(), NS_GET_IID(nsISupports),
-                                                  getter_VoidRefs(inner)),
-              NS_ERROR_NO_AGGREGATION);
-    EXPECT_FALSE(inner);
-  }
+  for (const char* contract : kContracts) ExpectComponentRow(contract);
 }
 
 TEST_F(CoreComponentsTest, ClassInfoListsTheInterfaceChainBaseFirst) {

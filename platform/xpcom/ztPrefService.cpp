@@ -39,7 +39,7 @@ bool WriteAtomically(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-nsresult ztPrefService::Init() {
+nsresult ztPrefService::InitComponent() {
   ReadUserPrefs(nullptr);
   nsCOMPtr<nsIObserverService> observers;
   if (NS_SUCCEEDED(ztGetService(ZT_OBSERVER_SERVICE_CONTRACTID, NS_GET_IID(nsIObserverService),

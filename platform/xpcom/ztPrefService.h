@@ -22,7 +22,7 @@ class ztPrefService final : public ztSupports<nsIPrefService, nsIPrefBranch, nsI
   enum : PRInt32 { PREF_INVALID = 0, PREF_STRING = 1, PREF_INT = 2, PREF_BOOL = 3 };
 
   // Reads the profile's file and watches for "xpcom-shutdown".
-  nsresult Init();
+  nsresult InitComponent();
 
  private:
   struct Value {

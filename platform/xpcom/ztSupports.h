@@ -74,12 +74,13 @@ class ztSupports : public Interfaces... {
   nsrefcnt m_uRefCount = 0;
 
  public:
-  // Completes a new object before it is handed out; a class hides it to do more.
-  nsresult Init() { return NS_OK; }
+  // Completes a new object before it is handed out; a class hides it to do more. (Not named
+  // Init: interfaces have operations of that name, which it would hide.)
+  nsresult InitComponent() { return NS_OK; }
 };
 
 // The constructor of a module row for class T: refuses aggregation, makes the object, runs
-// its Init and queries iid; the object goes when either fails.
+// its InitComponent and queries iid; the object goes when either fails.
 template <class T>
 nsresult ztGenericConstructor(nsISupports* outer, const nsIID& iid, void** result) {
   if (!result) return NS_ERROR_NULL_POINTER;
@@ -88,7 +89,7 @@ nsresult ztGenericConstructor(nsISupports* outer, const nsIID& iid, void** resul
   T* made = new (std::nothrow) T();
   if (!made) return NS_ERROR_OUT_OF_MEMORY;
   made->AddRef();
-  nsresult rv = made->Init();
+  nsresult rv = made->InitComponent();
   if (NS_SUCCEEDED(rv)) rv = made->QueryInterface(iid, result);
   made->Release();
   return rv;
