@@ -95,13 +95,24 @@ int ztLauncher::Main(int argc, char** argv) {
     return status;
   }
   const int result = RunApplication(argc, argv);
-  if (result >= 0) {
-    nsCOMPtr<nsIPrefService> prefs = ztServiceOf<nsIPrefService>(ZT_PREF_SERVICE_CONTRACTID);
-    if (prefs) prefs->SavePrefFile(nullptr);
-  }
+  if (result >= 0) SavePreferences();
   m_support = nullptr;
   NS_ShutdownXPCOM(nullptr);
   return result < 0 ? 1 : 0;
+}
+
+// Saves the preferences when a service read them: a run that read none writes no file.
+void ztLauncher::SavePreferences() {
+  nsCOMPtr<nsIServiceManager> services;
+  PRBool made = PR_FALSE;
+  if (NS_FAILED(NS_GetServiceManager(getter_AddRefs(services))) ||
+      NS_FAILED(services->IsServiceInstantiatedByContractID(ZT_PREF_SERVICE_CONTRACTID,
+                                                            NS_GET_IID(nsIPrefService), &made)) ||
+      !made) {
+    return;
+  }
+  nsCOMPtr<nsIPrefService> prefs = ztServiceOf<nsIPrefService>(ZT_PREF_SERVICE_CONTRACTID);
+  if (prefs) prefs->SavePrefFile(nullptr);
 }
 
 std::string ztLauncher::HandlerLines() {

@@ -5,6 +5,7 @@
 #ifndef LAUNCHER_ZTLAUNCHER_H_
 #define LAUNCHER_ZTLAUNCHER_H_
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class ztLauncher {
   void PrintUsage(FILE* out) const;
   int StartPlatform();
   int SendRemote();
+  void SavePreferences();
   // Negative on failure, 0 to go on, 1 when the user's request is done (a profile created,
   // the profile manager cancelled).
   int RunApplication(int argc, char** argv);

@@ -22,7 +22,7 @@ std::string ztUsageText(const std::string& program, const std::string& handlerLi
       "  -width <value>\tSet width of startup window to <value>.\n"
       "  -silent\tStart without opening the first window.\n"
       "  -splash\tEnable splash screen.\n"
-      "  -install\tInstall a private colormap.\n"
+      "  -install\tInstall a private colormap (no effect: GTK 3 keeps none).\n"
       "  -xinitthreads\tMake Xlib thread-safe before anything touches X.\n"
       "  -remote <command>\tExecute <command> in an already running " ZT_APP_NAME
       " process.\n"

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -223,6 +224,26 @@ TEST_F(LynTest, RemoteControlOfARunningInstance) {
   EXPECT_TRUE(lyn->Running());
 }
 
+TEST_F(LynTest, UserInterfaceFollowsTheSystemLocaleWhenThePreferenceSaysSo) {
+  // The preference is read from the profile chosen on the command line.
+  struct Case {
+    const char* prefs;  // the profile's prefs.json, or null for none
+    const char* title;  // of the page shown for a zt: address
+  } cases[] = {{"{\"intl.locale.matchOS\": true}", "Pas encore disponible"},
+               {"{\"intl.locale.matchOS\": false}", "Not available yet"},
+               {nullptr, "Not available yet"}};
+  ASSERT_EQ(Run({"-CreateProfile", "local"}).status, 0);
+  for (const Case& c : cases) {
+    const std::string file = m_data.path() + "/ztreader/profiles/local/prefs.json";
+    std::remove(file.c_str());
+    if (c.prefs) m_data.Write("ztreader/profiles/local/prefs.json", c.prefs);
+    auto lyn = Start({"-P", "local", "zt://work/article"}, {"LC_ALL=fr_FR.UTF-8"});
+    EXPECT_NE(WaitForTitle(c.title), None) << (c.prefs ? c.prefs : "no preferences");
+    lyn.reset();
+    WaitUntil([&] { return FindTitled(m_pDisplay, c.title) == None; });
+  }
+}
+
 // Asks a window to close, as a window manager does when the user closes it.
 void Close(Display* display, Window window) {
   XEvent event{};
@@ -369,8 +390,13 @@ TEST_F(LynTest, SplashCentredAndGoneWhenTheFirstWindowMaps) {
 // a script of responses, each written once the client has taken the one before.
 class FakeInstance {
  public:
-  FakeInstance(Display* display, const std::string& version) : m_pDisplay(display) {
-    m_window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+  // framed: the window lies inside another top-level window, as a window manager's frame
+  // holds it.
+  FakeInstance(Display* display, const std::string& version, bool framed = false)
+      : m_pDisplay(display) {
+    const Window root = DefaultRootWindow(display);
+    if (framed) m_frame = XCreateSimpleWindow(display, root, 0, 0, 20, 20, 0, 0, 0);
+    m_window = XCreateSimpleWindow(display, framed ? m_frame : root, 0, 0, 10, 10, 0, 0, 0);
     XSelectInput(display, m_window, PropertyChangeMask);
     Set("_LYN_VERSION", version);
     Set("_MOZILLA_USER", "tester");
@@ -379,6 +405,7 @@ class FakeInstance {
   }
   ~FakeInstance() {
     if (m_window != None) XDestroyWindow(m_pDisplay, m_window);
+    if (m_frame != None) XDestroyWindow(m_pDisplay, m_frame);
     XSync(m_pDisplay, False);
   }
 
@@ -452,6 +479,7 @@ class FakeInstance {
   }
 
   Display* m_pDisplay;
+  Window m_frame = None;
   Window m_window = None;
 };
 
@@ -462,8 +490,10 @@ TEST_F(LynTest, RemoteClientFollowsTheProtocol) {
     std::vector<std::string> responses;
     int status;
     std::string output;
+    bool framed = false;
   } cases[] = {
       {"5.1", {"100 working", "150 still working", "200 done"}, 0, "200 done\n"},
+      {"5.1", {"200 found in its frame"}, 0, "200 found in its frame\n", true},
       {"5.9", {"404 no such page"}, 1, failed + "no such page\n"},
       {"5.1", {"500"}, 1, failed + "No response included.\n"},
       {"5.1", {"ok"}, 1, failed + "Server returned invalid data in response.\n"},
@@ -475,7 +505,7 @@ TEST_F(LynTest, RemoteClientFollowsTheProtocol) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version + std::string(" ") + testing::PrintToString(c.responses));
-    FakeInstance instance(m_pDisplay, c.version);
+    FakeInstance instance(m_pDisplay, c.version, c.framed);
     auto client = Start({"-remote", "openURL(zt://w/a)"});
     if (c.status != 2) {
       EXPECT_EQ(instance.Serve(c.responses), "openURL(zt://w/a)");

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@ ztChildProcess::ztChildProcess(const std::string& program, const std::vector<std
   argv.push_back(nullptr);
   m_pid = fork();
   if (m_pid != 0) return;
+  // It goes with the test, even one killed for running too long.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
   const int out = open(m_sOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const int err = open(m_sErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -1,6 +1,7 @@
 #include "launcher/tests/ztXvfb.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@ ztXvfb::ztXvfb(int width, int height) {
   const std::string fd = std::to_string(pipe_fds[1]);
   m_pid = fork();
   if (m_pid == 0) {
+    // It goes with the test, even one killed for running too long.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(pipe_fds[0]);
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
            "tcp", "-noreset", static_cast<char*>(nullptr));

@@ -31,6 +31,9 @@ ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& 
                               features.width ? features.width : kDefaultWidth,
                               features.height ? features.height : kDefaultHeight);
   gtk_window_set_title(GTK_WINDOW(m_pWindow), "lyn");
+  if (features.dialog) {
+    gtk_window_set_type_hint(GTK_WINDOW(m_pWindow), GDK_WINDOW_TYPE_HINT_DIALOG);
+  }
   g_signal_connect(m_pWindow, "map-event", G_CALLBACK(&OnMapped), this);
   g_signal_connect(m_pWindow, "destroy", G_CALLBACK(&OnDestroyed), this);
 }

@@ -34,12 +34,8 @@ bool ztWindowFeatures::Parse(const std::string& text) {
     const size_t equals = item.find('=');
     const std::string name = Trim(item.substr(0, equals));
     const std::string value = equals == std::string::npos ? "yes" : Trim(item.substr(equals + 1));
-    if (name == "chrome") {
-      chrome = Truth(value);
-    } else if (name == "dialog") {
+    if (name == "dialog") {
       dialog = Truth(value);
-    } else if (name == "all") {
-      all = Truth(value);
     } else if (name == "width" || name == "height") {
       const int size = Size(value, kMaxSize);
       valid = valid && size != 0;

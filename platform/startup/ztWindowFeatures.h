@@ -1,15 +1,15 @@
 // ztWindowFeatures: the features a window is opened with, written as a comma-separated list
 // of names and name=value pairs ("chrome,dialog=no,all,width=800,height=600"). A name alone
-// means yes; "no", "0" and "false" mean no. Unknown names are ignored.
+// means yes; "no", "0" and "false" mean no. Every window of ours has its full chrome, so
+// "chrome", "all" and other names change nothing; "dialog" marks a dialog for the window
+// manager.
 #ifndef PLATFORM_STARTUP_ZTWINDOWFEATURES_H_
 #define PLATFORM_STARTUP_ZTWINDOWFEATURES_H_
 
 #include <string>
 
 struct ztWindowFeatures {
-  bool chrome = false;
   bool dialog = false;
-  bool all = false;
   int width = 0;  // 0: the window's default size
   int height = 0;
 

@@ -64,11 +64,11 @@ TEST(ztArgumentListTest, LenientReadingSkipsWhatItDoesNotKnow) {
 TEST(ztWindowFeaturesTest, Parse) {
   ztWindowFeatures features;
   ASSERT_TRUE(features.Parse("chrome,dialog=no, all ,width=640,height=480,toolbar=1"));
-  EXPECT_TRUE(features.chrome);
   EXPECT_FALSE(features.dialog);
-  EXPECT_TRUE(features.all);
   EXPECT_EQ(features.width, 640);
   EXPECT_EQ(features.height, 480);
+  EXPECT_TRUE(features.Parse("dialog"));
+  EXPECT_TRUE(features.dialog);
   for (const char* bad : {"width=0", "width=-5", "height=12x", "width=99999999999", "width="}) {
     ztWindowFeatures invalid;
     EXPECT_FALSE(invalid.Parse(bad)) << bad;
