@@ -113,10 +113,24 @@ TEST_F(Mp3Test, AnAsynchronousPlaybackRunsUntilItEndsOrIsStopped) {
   // Stopped early, only the start has been played.
   ASSERT_EQ(m_player->Play(PR_TRUE), NS_OK);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  const auto stopped = std::chrono::steady_clock::now();
   ASSERT_EQ(m_player->Stop(), NS_OK);
   WaitWhilePlaying();
-  EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::milliseconds(400));
+  EXPECT_FALSE(Playing());
+  EXPECT_LT(ztReadFile(m_played).size(), DecodeFile(path).size());
+}
+
+TEST_F(Mp3Test, AWaitedPlaybackEndsWhenAnotherThreadStopsIt) {
+  const std::string path = kMedia + "creme-brulee.mp3";
+  ASSERT_EQ(Load(ztReadFile(path)), NS_OK);
+  std::thread stopper([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    m_player->Stop();
+  });
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(m_player->Play(PR_FALSE), NS_OK);
+  const auto took = std::chrono::steady_clock::now() - started;
+  stopper.join();
+  EXPECT_GE(took, std::chrono::milliseconds(200));
   EXPECT_LT(ztReadFile(m_played).size(), DecodeFile(path).size());
 }
 

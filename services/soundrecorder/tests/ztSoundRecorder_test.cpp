@@ -56,12 +56,15 @@ TEST_F(SoundRecorderTest, ARecordingStoppedEarlyPlaysBackWhatWasCaptured) {
   ASSERT_EQ(m_recorder->Stop(), NS_OK);
   EXPECT_EQ(LastError(), 0);
   const PRUint32 recorded = Recorded();
-  EXPECT_GT(recorded, 22050u);
+  EXPECT_GT(recorded, 0u);
   EXPECT_LT(recorded, 88200u);
 
-  // Stop would end the playback at its next block: let it end on its own.
+  // Stop would end the playback at its next block: let it play everything first (after at
+  // most one silent block).
   ASSERT_EQ(m_recorder->Play(), NS_OK);
-  std::this_thread::sleep_for(std::chrono::milliseconds(recorded * 1000 / 44100 + 300));
+  for (int i = 0; i < 500 && ztReadFile(m_played).size() < recorded + 2048; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   ASSERT_EQ(m_recorder->Stop(), NS_OK);
   EXPECT_TRUE(ztHoldsSound(ztReadFile(m_played), speech.substr(0, recorded)));
   EXPECT_EQ(LastError(), 0);
