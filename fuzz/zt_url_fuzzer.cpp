@@ -11,12 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string spec(reinterpret_cast<const char*>(data), size);
   ztURLParts parts;
   if (parts.Parse(spec)) {
-    // The parts put back together with their separators give the URL again.
+    // The parts put back together with their separators give the URL again; the name and the
+    // minor hold no "/" (the major may: it runs to the first ".").
     if ("zt://" + parts.m_name + "/" + parts.m_major + "." + parts.m_minor + "/" +
                 parts.m_request !=
             spec ||
         parts.m_name.find('/') != std::string::npos ||
-        parts.m_major.find('/') != std::string::npos) {
+        parts.m_minor.find('/') != std::string::npos) {
       std::abort();
     }
   }

@@ -14,6 +14,8 @@
 #define ZT_STORAGE_STREAM_CONTRACTID ZT_CONTRACTID("network/storage-stream;1")
 #define ZT_INPUT_STREAM_CHANNEL_CONTRACTID ZT_CONTRACTID("network/input-stream-channel;1")
 #define ZT_IO_SERVICE_CONTRACTID ZT_CONTRACTID("network/io-service;1")
+#define ZT_RDF_SERVICE_CONTRACTID ZT_CONTRACTID("rdf/rdf-service;1")
+#define ZT_SUPPORTS_ARRAY_CONTRACTID ZT_CONTRACTID("supports-array;1")
 // The protocol handler of a scheme is the service of this prefix followed by the scheme.
 #define ZT_NETWORK_PROTOCOL_CONTRACTID_PREFIX ZT_CONTRACTID("network/protocol;1?name=")
 

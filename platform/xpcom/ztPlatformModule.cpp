@@ -8,8 +8,10 @@
 #include "platform/xpcom/ztObserverService.h"
 #include "platform/xpcom/ztPlatformContracts.h"
 #include "platform/xpcom/ztPrefService.h"
+#include "platform/xpcom/ztRDFService.h"
 #include "platform/xpcom/ztStandardURL.h"
 #include "platform/xpcom/ztStorageStream.h"
+#include "platform/xpcom/ztSupportsArray.h"
 
 namespace {
 
@@ -26,6 +28,10 @@ constexpr nsCID kStandardURLCID = ZT_STANDARDURL_CID;
 constexpr nsCID kInputStreamChannelCID = ZT_INPUTSTREAMCHANNEL_CID;
 constexpr nsCID kStorageStreamCID = {
     0x7c2e91b4, 0x0a6d, 0x4f38, {0x95, 0x1e, 0xd4, 0x63, 0xb8, 0x0f, 0x27, 0xc9}};
+constexpr nsCID kRDFServiceCID = {
+    0x52e0c7a9, 0x3b16, 0x4d84, {0x9f, 0x2a, 0x60, 0xd1, 0x8e, 0x47, 0xb3, 0x05}};
+constexpr nsCID kSupportsArrayCID = {
+    0xa81f4d36, 0x07e9, 0x4c52, {0xb6, 0x3d, 0x95, 0x2c, 0x1f, 0x80, 0xe7, 0x4b}};
 constexpr nsCID kIOServiceCID = {
     0x3f8d6a15, 0xc247, 0x4e90, {0xa0, 0x5b, 0x71, 0xe9, 0x2c, 0x34, 0x8d, 0x06}};
 
@@ -48,6 +54,11 @@ const nsModuleComponentInfo kComponents[] = {
     {"Input Stream Channel", kInputStreamChannelCID, ZT_INPUT_STREAM_CHANNEL_CONTRACTID,
      &ztGenericConstructor<ztInputStreamChannel>, nullptr, nullptr, nullptr, nullptr, nullptr,
      nullptr, 0},
+    {"RDF Service", kRDFServiceCID, ZT_RDF_SERVICE_CONTRACTID, &ztGenericConstructor<ztRDFService>,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"Supports Array", kSupportsArrayCID, ZT_SUPPORTS_ARRAY_CONTRACTID,
+     &ztGenericConstructor<ztSupportsArray>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     0},
     {"IO Service", kIOServiceCID, ZT_IO_SERVICE_CONTRACTID, &ztGenericConstructor<ztIOService>,
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
 };

@@ -1,5 +1,5 @@
 // ztStorageInputStream: a reader of a storage stream from a position of its own; it sees the
-// bytes written after it was made.
+// bytes written after it was made, and nothing below its position when a new writer cuts them.
 #ifndef PLATFORM_XPCOM_ZTSTORAGEINPUTSTREAM_H_
 #define PLATFORM_XPCOM_ZTSTORAGEINPUTSTREAM_H_
 
@@ -16,6 +16,8 @@ class ztStorageInputStream final : public ztSupports<nsIInputStream> {
 
  private:
   ~ztStorageInputStream() override = default;
+  // The bytes after the position (none when a new writer cut the storage below it).
+  PRUint32 Left() const;
 
   nsCOMPtr<ztStorageStream> m_storage;  // null once closed
   PRUint32 m_uPosition;

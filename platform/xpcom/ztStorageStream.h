@@ -12,7 +12,6 @@
 class ztStorageStream final : public ztSupports<nsIStorageStream> {
  public:
   NS_DECL_NSISTORAGESTREAM
-  using ztSupports<nsIStorageStream>::Init;
 
   // Appends length bytes (the output stream's Write); false beyond the maximum size.
   bool Append(const char* data, PRUint32 length);

@@ -104,9 +104,19 @@ TEST_F(NetworkComponentsTest, StorageStreamKeepsBytesAndLimits) {
   EXPECT_EQ(ReadAll(in.get()), "g");
   ASSERT_EQ(storage->NewInputStream(0, getter_AddRefs(in)), NS_OK);
   EXPECT_EQ(ReadAll(in.get()), std::string(bytes, sizeof bytes) + "g");
+  nsCOMPtr<nsIInputStream> late;
+  ASSERT_EQ(storage->NewInputStream(8, getter_AddRefs(late)), NS_OK);
   EXPECT_EQ(storage->NewInputStream(9, getter_AddRefs(in)), NS_ERROR_INVALID_ARG);
   ASSERT_EQ(out->Close(), NS_OK);
   EXPECT_EQ(out->Write("h", 1, &written), NS_BASE_STREAM_CLOSED);
+  ASSERT_EQ(storage->GetOutputStream(1, getter_AddRefs(out)), NS_OK);
+  // A reader beyond the cut reads nothing until the bytes come back.
+  ASSERT_EQ(late->Available(&available), NS_OK);
+  EXPECT_EQ(available, 0u);
+  EXPECT_EQ(ReadAll(late.get()), "");
+  ASSERT_EQ(out->Write("bcdefghi", 8, &written), NS_OK);
+  EXPECT_EQ(ReadAll(late.get()), "i");
+  ASSERT_EQ(out->Close(), NS_OK);
   ASSERT_EQ(storage->GetOutputStream(1, getter_AddRefs(out)), NS_OK);
   PRUint32 length = 0;
   ASSERT_EQ(storage->GetLength(&length), NS_OK);

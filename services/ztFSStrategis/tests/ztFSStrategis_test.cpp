@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/ztCStrings.h"
 #include "platform/xpcom/ztPlatformContracts.h"
+#include "platform/xpcom/ztScriptGateway.h"
 #include "services/ztFSStrategis/ztFileSystemCache.h"
 #include "services/ztProtocolHandler/tests/ztPageTesting.h"
+#include "testing/ztTempDir.h"
 
 namespace {
 
@@ -108,11 +111,12 @@ TEST_F(FSStrategisTest, GivenMarkupWinsOverTheAttributes) {
 }
 
 TEST_F(FSStrategisTest, ServesMediaAndNumbersAndEscapes) {
-  std::string stored = Stored("/media/cafe.mp3");
-  ASSERT_GT(stored.size(), 1u);
+  // Served byte for byte as the source gave it; the store keeps a final NUL the page drops.
+  const std::string source = ztReadFile(ZT_BINARY_DIR "/samples/cuisine-source/media/cafe.mp3");
+  ASSERT_GT(source.size(), 1u);
+  EXPECT_EQ(Stored("/media/cafe.mp3"), source + '\0');
   std::string type;
-  EXPECT_EQ(ztPage("zt://fs/2.0/cuisine/articles/fs.cfg%21/media/cafe%2Emp3", &type),
-            stored.substr(0, stored.size() - 1));
+  EXPECT_EQ(ztPage("zt://fs/2.0/cuisine/articles/fs.cfg%21/media/cafe%2Emp3", &type), source);
   EXPECT_EQ(type, "application/octet-stream");
   EXPECT_EQ(ztPage("zt://fs/2.0/cuisine/articles/fs.cfg$0", &type).empty(), false);
   EXPECT_EQ(ztPage("zt://fs/2.0/cuisine/articles/fs.cfg$12a?x", &type), " - Illegal ZT ID: 12a\n");
@@ -133,6 +137,29 @@ TEST_F(FSStrategisTest, OnlyConfigurationsOnTheSearchPathAreOpened) {
     EXPECT_EQ(page, "Strategis fs works, but does not answer request " + configuration +
                         "!/entries/cafe.html\n");
   }
+}
+
+TEST_F(FSStrategisTest, ScriptsReachThePagesThroughTheGateway) {
+  using nlohmann::json;
+  ztScriptGateway gateway;
+  auto play = [&](const json& call) { return json::parse(gateway.Call(call.dump())); };
+  json channel = play({{"contract", ZT_IO_SERVICE_CONTRACTID},
+                       {"service", true},
+                       {"interface", "nsIIOService"},
+                       {"method", "NewChannel"},
+                       {"args", {std::string(kArticle) + "?hlt=2"}}});
+  ASSERT_EQ(channel["status"], 0) << channel;
+  const json handle = channel["out"]["channel"];
+  json type = play({{"handle", handle}, {"interface", "nsIChannel"}, {"get", "ContentType"}});
+  EXPECT_EQ(type["out"]["value"], "text/html") << type;
+  json stream = play({{"handle", handle}, {"interface", "nsIChannel"}, {"method", "Open"}});
+  ASSERT_EQ(stream["status"], 0) << stream;
+  json page = play({{"handle", stream["out"]["stream"]},
+                    {"interface", "nsIInputStream"},
+                    {"method", "Read"},
+                    {"args", {100000}}});
+  ASSERT_EQ(page["status"], 0) << page;
+  EXPECT_NE(page["out"]["data"].get<std::string>().find("<a name=\"zthlt_2\">"), std::string::npos);
 }
 
 TEST(ztFileSystemCacheTest, OpensOnceAndClosesTheLeastRecentlyUsed) {

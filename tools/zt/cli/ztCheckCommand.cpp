@@ -17,6 +17,7 @@ void PrintJson(const ZTWorkChecker& checker) {
                      {"checksums", checker.HasChecksums()},
                      {"files", checker.GetFileCount()},
                      {"tables", checker.GetTableCount()},
+                     {"terminated_media", checker.HasTerminatedMedia()},
                      {"damaged", damaged}});
 }
 
@@ -28,6 +29,11 @@ void PrintText(const std::string& work, const ZTWorkChecker& checker) {
       (checker.HasChecksums() ? std::to_string(checker.GetFileCount()) + " files checksummed, "
                               : std::string("no checksums recorded, ")) +
       std::to_string(checker.GetTableCount()) + " tables read";
+  if (!checker.HasTerminatedMedia()) {
+    ztTool::Print(
+        "note: compiled before media files kept a final NUL byte; served pictures and "
+        "sounds lose their last byte: rebuild the work\n");
+  }
   const size_t count = checker.GetDamage().size();
   ztTool::Print(work + ": " +
                 (count ? std::to_string(count) + (count == 1 ? " damaged file" : " damaged files")

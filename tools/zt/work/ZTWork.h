@@ -82,6 +82,9 @@ class ZTWork : public ZTTextFile {
   // The files the description records with their sizes and checksums (none in works written
   // before they were recorded), and the keys of its lines of files that are malformed.
   const std::vector<ztWorkFile>& GetFiles() const { return m_files; }
+  // Whether media files are stored with a final NUL byte, which the file-system strategy drops
+  // (works compiled before store them without it, and lose their last byte when served).
+  bool HasTerminatedMedia() const { return m_bTerminatedMedia; }
   const std::vector<std::string>& GetMalformedFiles() const { return m_malformedFiles; }
 
  private:
@@ -105,6 +108,7 @@ class ZTWork : public ZTTextFile {
   std::string m_wordListPath, m_indexPath, m_fileSystemPath;
   bool m_bPresorted = false;
   bool m_bSortedHeadwords = false;  // word numbers follow the byte order of the texts
+  bool m_bTerminatedMedia = false;
   std::vector<std::pair<std::string, std::string>> m_description;
   std::vector<ztWorkFile> m_files;
   std::vector<std::string> m_malformedFiles;

@@ -37,6 +37,7 @@ int ZTWorkChecker::Check(const std::string& directory) {
   const int rc = work.ReadDescription(directory);
   if (rc == ZT_E_NOTFOUND) return rc;
   m_bChecksums = !work.GetFiles().empty();
+  m_bTerminatedMedia = work.HasTerminatedMedia();
   CheckDescription();
   if (rc != ZT_OK) Damaged(kZtWorkFile, "it does not name the work's parts");
   for (const std::string& key : work.GetMalformedFiles()) {

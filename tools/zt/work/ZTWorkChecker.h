@@ -26,6 +26,8 @@ class ZTWorkChecker {
   const std::vector<ZTWorkDamage>& GetDamage() const { return m_damage; }
   // Whether the description records checksums.
   bool HasChecksums() const { return m_bChecksums; }
+  // Whether its media files keep their final byte when served (see ZTWork).
+  bool HasTerminatedMedia() const { return m_bTerminatedMedia; }
   PRUint32 GetFileCount() const { return m_uFiles; }    // files compared with their checksums
   PRUint32 GetTableCount() const { return m_uTables; }  // tables whose structure was read
 
@@ -40,6 +42,7 @@ class ZTWorkChecker {
   std::string m_directory;
   std::vector<ZTWorkDamage> m_damage;
   bool m_bChecksums = false;
+  bool m_bTerminatedMedia = false;
   PRUint32 m_uFiles = 0;
   PRUint32 m_uTables = 0;
 };

@@ -53,7 +53,8 @@ std::string Description(const ZTSourceManifest& manifest, const ZTCompileSummary
          "\nHEADWORDS=" + std::to_string(summary.m_uHeadwords) +
          "\nWORDS=" + std::to_string(summary.m_uWordsIndexed) +
          "\n[WORDLIST]\nPATH=" + kZtHeadwordConfig + "\n[INDEX]\nPATH=" + kZtIndexConfig +
-         "\n[FILESYSTEM]\nPATH=" + kZtArticleConfig + "\n";
+         "\n[FILESYSTEM]\nPATH=" + kZtArticleConfig + "\nENTRIES=/" + kZtEntryDir + "/\nMEDIA=/" +
+         kZtMediaDir + "/\nMEDIANUL=1\n";
 }
 
 int MakeDirectory(const std::string& path) {

@@ -59,8 +59,8 @@ void ztWorkFileTree::AddMedia(const std::string& name, std::string bytes) {
   file.m_uParent = MediaDirectory(slash == std::string::npos ? "" : name.substr(0, slash));
   file.m_name = slash == std::string::npos ? name : name.substr(slash + 1);
   file.m_title = file.m_name;
+  // Stored with a final NUL byte, as articles are: whoever serves a file drops that byte.
   file.m_content = std::move(bytes);
-  file.m_bBinary = true;
   m_dirs[file.m_uParent].m_files.push_back(m_uFiles);
   m_builder.AddFile(std::move(file));
   m_media.emplace(name, m_uFiles++);

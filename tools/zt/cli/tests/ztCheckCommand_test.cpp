@@ -177,6 +177,20 @@ TEST(ztCheckCommand, ChecksTheStructureOfWorksWithoutChecksums) {
   EXPECT_NE(text.m_out.find("articles/files: "), std::string::npos) << text.m_out;
 }
 
+TEST(ztCheckCommand, NotesWorksWhoseMediaLoseTheirLastByte) {
+  const std::string note = "note: compiled before media files kept a final NUL byte";
+  EXPECT_EQ(ztRunTool({"check", ztSampleWork()}).m_out.find(note), std::string::npos);
+  ztTempDir dir;
+  const std::string work = ztCopySampleWork(dir.path());
+  WithoutChecksums(work);
+  Edit(work + "/work.ini", [](std::string* b) { b->erase(b->find("MEDIANUL=1\n"), 11); });
+  const ztToolRun text = ztRunTool({"check", work});
+  EXPECT_EQ(text.m_iStatus, 0) << text.m_out;
+  EXPECT_EQ(text.m_out.rfind(note, 0), 0u) << text.m_out;
+  const auto report = nlohmann::json::parse(ztRunTool({"check", work, "--json"}).m_out);
+  EXPECT_EQ(report["terminated_media"], false);
+}
+
 TEST(ztCheckCommand, RefusesWhatIsNoWork) {
   ztTempDir dir;
   const ztToolRun run = ztRunTool({"check", dir.path(), "--json"});

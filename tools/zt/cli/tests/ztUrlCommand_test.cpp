@@ -24,9 +24,7 @@ TEST(ztUrlCommandTest, ServesArticlesAndMedia) {
                    "--path", kWorks});
   ASSERT_EQ(run.m_iStatus, 0) << run.m_err;
   EXPECT_EQ(run.m_out, "");
-  const std::string bytes = ztReadFile(out);
-  ASSERT_GT(bytes.size(), 2u);
-  EXPECT_TRUE(static_cast<unsigned char>(bytes[0]) == 0xFF || bytes.compare(0, 3, "ID3") == 0);
+  EXPECT_EQ(ztReadFile(out), ztReadFile(ZT_SAMPLE_SOURCE "/media/cafe.mp3"));
 }
 
 TEST(ztUrlCommandTest, FailuresArePages) {

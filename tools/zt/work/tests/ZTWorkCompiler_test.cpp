@@ -62,7 +62,7 @@ std::string FileBytes(const std::string& work, const char* path) {
   return bytes;
 }
 
-TEST(ZTWorkCompilerTest, MediaFilesAreStoredAsTheyAreInTheFileSystem) {
+TEST(ZTWorkCompilerTest, MediaFilesAreStoredWithAFinalNulAsArticlesAre) {
   ztTempDir dir;
   ZTWorkCompiler compiler;
   ZTCompileSummary summary;
@@ -71,8 +71,9 @@ TEST(ZTWorkCompilerTest, MediaFilesAreStoredAsTheyAreInTheFileSystem) {
   // The work is relocatable: every configuration names its tables relative to itself.
   ASSERT_EQ(rename(dir.File("work").c_str(), dir.File("moved").c_str()), 0);
   const std::string work = dir.File("moved");
-  EXPECT_EQ(FileBytes(work, "/media/a.mp3"), kSound);
-  EXPECT_EQ(FileBytes(work, "/media/pics/b.png"), std::string("\x89PNG\0", 5));
+  // Whoever serves a file drops its last byte: media keep all of theirs.
+  EXPECT_EQ(FileBytes(work, "/media/a.mp3"), std::string(kSound) + '\0');
+  EXPECT_EQ(FileBytes(work, "/media/pics/b.png"), std::string("\x89PNG\0\0", 6));
   EXPECT_EQ(FileBytes(work, "/entries/two.html"),
             "<h1><?ZT W?>two<?ZT /W?></h1>\n<p><?ZT W?>two<?ZT /W?></p>" + std::string(1, '\0'));
   EXPECT_EQ(FileBytes(work, "/media/none.mp3"), "rc=3000");
@@ -82,6 +83,7 @@ TEST(ZTWorkCompilerTest, MediaFilesAreStoredAsTheyAreInTheFileSystem) {
   std::string title, path;
   ASSERT_EQ(opened.Describe(1, &title, &path), 0) << ztTakeLog();
   EXPECT_EQ(path, "/entries/two.html");
+  EXPECT_TRUE(opened.HasTerminatedMedia());
 }
 
 TEST(ZTWorkCompilerTest, AMissingMediaFileFailsTheBuild) {
