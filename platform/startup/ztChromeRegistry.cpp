@@ -90,7 +90,7 @@ std::string EscapeHTML(const std::string& text) {
 
 }  // namespace
 
-nsresult ztChromeRegistry::Init() {
+nsresult ztChromeRegistry::InitComponent() {
   const std::string program = ztDirectoryPath(NS_XPCOM_CURRENT_PROCESS_DIR);
   if (program.empty()) return NS_ERROR_NOT_INITIALIZED;
   m_sChromeDir = program + "/chrome";

@@ -19,7 +19,7 @@ class ztChromeRegistry final : public ztSupports<ztIChromeRegistry> {
   NS_DECL_ZTICHROMEREGISTRY
 
   // Finds the chrome folder beside the program.
-  nsresult Init();
+  nsresult InitComponent();
 
   // The locale shipped that answers a request such as "fr_FR.UTF-8"; empty when none does.
   static std::string Match(const std::string& requested, const std::string& chromeDir);

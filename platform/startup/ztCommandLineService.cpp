@@ -2,7 +2,7 @@
 
 #include "platform/startup/ztServiceLookup.h"
 
-nsresult ztCommandLineService::Init() {
+nsresult ztCommandLineService::InitComponent() {
   using A = ztArgumentList;
   AddHandler("-CreateProfile", A::VALUE, false, "<profile> Create <profile> and exit.");
   AddHandler("-P", A::OPTIONAL_VALUE, false, "<profile> Start with <profile>.");

@@ -16,7 +16,7 @@ class ztCommandLineService final : public ztSupports<ztICommandLineService> {
   NS_DECL_ZTICOMMANDLINESERVICE
 
   // Fills the category with the platform's own handlers.
-  nsresult Init();
+  nsresult InitComponent();
 
  private:
   struct Handler {

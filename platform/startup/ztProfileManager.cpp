@@ -23,7 +23,7 @@ bool IsFolder(const std::string& path) {
 
 }  // namespace
 
-nsresult ztProfileManager::Init() {
+nsresult ztProfileManager::InitComponent() {
   const std::string full = ztDirectoryPath(NS_APP_USER_PROFILE_50_DIR);
   if (full.empty()) return NS_ERROR_NOT_INITIALIZED;
   const size_t slash = full.rfind('/');

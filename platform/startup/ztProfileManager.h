@@ -16,7 +16,7 @@ class ztProfileManager final : public ztSupports<ztIProfileManager> {
   NS_DECL_ZTIPROFILEMANAGER
 
   // Finds the profiles' folder and the current profile.
-  nsresult Init();
+  nsresult InitComponent();
 
   // Whether name may name a profile folder.
   static bool ValidName(const std::string& name);
