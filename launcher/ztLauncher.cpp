@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <gtk/gtk.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +40,18 @@ std::string SystemLocale() {
   return std::string();
 }
 
-// A path given on the command line opens as a file URL.
+// A work (a directory holding "work.ini") given on the command line opens in the reader
+// window; another path given on the command line opens as a file URL.
 std::string AsURL(const std::string& argument) {
+  struct stat description;
+  if (!argument.empty() && stat((argument + "/work.ini").c_str(), &description) == 0) {
+    char* directory = g_canonicalize_filename(argument.c_str(), nullptr);
+    char* escaped = g_uri_escape_string(directory, nullptr, FALSE);
+    const std::string url = std::string(ztLauncher::kReaderPage) + "?work=" + escaped;
+    g_free(escaped);
+    g_free(directory);
+    return url;
+  }
   return !argument.empty() && argument[0] == '/' ? "file://" + argument : argument;
 }
 

@@ -20,6 +20,8 @@ class ztLauncher {
 
   // The page the first window opens when the command line names none.
   static constexpr const char* kStartPage = "chrome://lyn/content/start.html";
+  // The reader window's page; "?work=" and the escaped directory of a work open it there.
+  static constexpr const char* kReaderPage = "chrome://lyn/content/reader/reader.html";
 
  private:
   // The lines of the command-line service's category; empty when the platform cannot start.

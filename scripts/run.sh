@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The main job on a fresh Debian machine: installs what is missing, builds the release preset
 # (which also compiles the sample work), imports Debian's GCIDE dictionary into a cache once,
-# then opens the interactive reader on it when standard input and output are terminals, or
-# otherwise shows a short demonstration (a lookup, a search with highlights, an article).
+# then opens the reader window (lyn) on it when a display is available (DISPLAY set); without
+# one it says so and opens the interactive reader when standard input and output are
+# terminals, or otherwise shows a short demonstration (a lookup, a search with highlights, an
+# article).
 #
 #   scripts/run.sh
 #
@@ -42,6 +44,12 @@ if ! "$zt" info "$gcide" >/dev/null 2>&1; then
   rm -rf "$gcide"
   "$zt" import dictd "$GCIDE_INDEX" "$GCIDE_DICT" "$gcide"
 fi
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec env ZT_XPCOM_COMPONENT_PATH="$PWD/build/release/components" \
+    ZT_COM_PATH="$PWD/build/release/ztcomponents" build/release/launcher/lyn "$gcide"
+fi
+echo "run: no display (DISPLAY is not set): reading GCIDE without the window"
 
 if [ -t 0 ] && [ -t 1 ]; then
   exec "$zt" read "$gcide"

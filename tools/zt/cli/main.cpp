@@ -47,11 +47,11 @@ int RunCommand(int argc, char** argv) {
   const struct {
     const char* m_pcName;
     int (*m_pRun)(int, char**);
-  } kCommands[] = {{"build", ztBuildCommand},   {"import", ztImportCommand},
-                   {"lookup", ztLookupCommand}, {"search", ztSearchCommand},
-                   {"show", ztShowCommand},     {"info", ztInfoCommand},
-                   {"spell", ztSpellCommand},   {"read", ztReadCommand},
-                   {"check", ztCheckCommand},   {"url", ztUrlCommand}};
+  } kCommands[] = {
+      {"build", ztBuildCommand},   {"import", ztImportCommand}, {"lookup", ztLookupCommand},
+      {"search", ztSearchCommand}, {"show", ztShowCommand},     {"info", ztInfoCommand},
+      {"spell", ztSpellCommand},   {"read", ztReadCommand},     {"check", ztCheckCommand},
+      {"url", ztUrlCommand}};
   for (const auto& c : kCommands) {
     if (command == c.m_pcName) return c.m_pRun(argc, argv);
   }

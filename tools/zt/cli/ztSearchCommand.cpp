@@ -8,6 +8,7 @@
 #include "tools/zt/cli/ztTool.h"
 #include "tools/zt/cli/ztWorkArguments.h"
 #include "tools/zt/work/ZTWork.h"
+#include "tools/zt/work/ztSearchJson.h"
 
 int ztSearchCommand(int argc, char** argv) {
   ztCommandLine line;
@@ -25,15 +26,7 @@ int ztSearchCommand(int argc, char** argv) {
     return ztTool::Fail("could not search for " + line.m_positional[1], rc, json);
   }
   if (json) {
-    nlohmann::json results = nlohmann::json::array();
-    for (const ZTWorkHit& hit : hits) {
-      results.push_back({{"doc", hit.m_uDocument},
-                         {"title", hit.m_title},
-                         {"path", hit.m_path},
-                         {"score", hit.m_uScore},
-                         {"snippet", hit.m_snippet}});
-    }
-    ztTool::PrintJson({{"total", total}, {"results", results}});
+    ztTool::PrintJson(ztSearchJson(total, hits));
     return kZtExitOk;
   }
   ztTool::Printf("%u found\n", total);

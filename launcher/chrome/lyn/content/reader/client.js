@@ -1,0 +1,47 @@
+// The reader's only way to the system: calls of its work component through the script
+// gateway, each batched with the engine's reason so a failure costs no second round trip.
+const kContract = "@ztreader.org/reader/work;1";
+const kInterface = "ztIReaderWork";
+
+let handle = null;
+
+function request(method, args) {
+  return { handle: handle, interface: kInterface, method: method, args: args };
+}
+
+// Calls method; resolves with its out-parameters, rejects with the engine's reason.
+async function call(method, args) {
+  const answers = await lynCall([request(method, args), { handle: handle, interface: kInterface, get: "Message" }]);
+  if (!answers) throw new Error("no gateway");
+  if (answers[0].status === 0) return answers[0].out;
+  const reason = answers[1].status === 0 ? Object.values(answers[1].out)[0] : "";
+  throw new Error(reason || answers[0].error || "status " + answers[0].status);
+}
+
+export async function openWork(directory) {
+  const made = await lynCall({ contract: kContract, interface: kInterface });
+  if (!made || made.status !== 0) throw new Error((made && made.error) || "no reader component");
+  handle = made.handle;
+  return (await call("Open", [directory])).title;
+}
+
+// mode: 0 exact, 1 begins with, 2 ends with, 3 wildcard, 4 regular expression.
+export async function lookup(word, mode, limit) {
+  return JSON.parse((await call("Lookup", [word, mode, false, limit])).json);
+}
+
+export async function search(query, limit) {
+  return JSON.parse((await call("Search", [query, limit])).json);
+}
+
+export async function article(file, query) {
+  return (await call("Article", [file, query])).html;
+}
+
+export async function findArticle(path) {
+  return (await call("FindArticle", [path])).file;
+}
+
+export async function spellingLanguage() {
+  return Object.values(await call("GetSpellingLanguage", []))[0];
+}

@@ -1,0 +1,57 @@
+// What the reader keeps in the user's profile (its preferences), saved at once so a crash
+// loses nothing: the entries read, the last few hundred of every work together, and the
+// theme.
+const kPrefs = "@ztreader.org/preferences-service;1";
+const kHistory = "reader.history";
+const kKept = 300;
+const kTheme = "reader.theme";
+
+function prefs(iface, method, args) {
+  return { contract: kPrefs, service: true, interface: iface, method: method, args: args };
+}
+
+// A text preference, or "" when it has none.
+async function readText(name) {
+  const answers = await lynCall([prefs("nsIPrefBranch", "GetCharPref", [name])]);
+  return answers && answers[0].status === 0 ? answers[0].out.value : "";
+}
+
+// Sets a text preference and writes the preferences file.
+function saveText(name, value) {
+  lynCall([
+    prefs("nsIPrefBranch", "SetCharPref", [name, value]),
+    prefs("nsIPrefService", "SavePrefFile", [null]),
+  ]).then((answers) => {
+    if (!answers || answers.some((answer) => answer.status !== 0)) {
+      console.error("the preference " + name + " could not be saved", answers);
+    }
+  });
+}
+
+// The entries read, oldest first: [{work, label, file, query}].
+export async function readHistory() {
+  const text = await readText(kHistory);
+  if (!text) return [];
+  try {
+    const entries = JSON.parse(text);
+    return Array.isArray(entries) ? entries : [];
+  } catch (error) {
+    return [];
+  }
+}
+
+// Stores the last kKept entries and writes the preferences file; the entries kept.
+export function saveHistory(entries) {
+  const kept = entries.slice(-kKept);
+  saveText(kHistory, JSON.stringify(kept));
+  return kept;
+}
+
+// "dark" or "light".
+export async function readTheme() {
+  return (await readText(kTheme)) === "dark" ? "dark" : "light";
+}
+
+export function saveTheme(theme) {
+  saveText(kTheme, theme);
+}

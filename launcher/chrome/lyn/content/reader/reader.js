@@ -1,0 +1,231 @@
+// The reader window: the search field and its mode, the list of headwords or results, the
+// article with its hits, back and forward. Every answer comes from the work component.
+import * as work from "./client.js";
+import { HeadwordList } from "./headword-list.js";
+import { ArticleView } from "./article-view.js";
+import { History } from "./history.js";
+import * as profile from "./profile.js";
+import * as spelling from "./spelling.js";
+import * as notes from "./notes.js";
+
+const kLimit = 200;
+const kResults = 20;
+const text = document.body.dataset;
+const field = document.getElementById("field");
+const mode = document.getElementById("mode");
+const status = document.getElementById("status");
+const message = document.getElementById("message");
+const history = new History();
+let workTitle = "";
+let workDirectory = "";
+let language = "";
+let current = null; // the entry read: {label, file}
+let noteTimer = 0;
+const note = document.getElementById("note");
+let kept = []; // the entries read, of every work, as the profile keeps them
+let reading = "";
+let asked = 0; // answers to older questions are dropped
+
+// A suggestion is looked up; an entry is read.
+const list = new HeadwordList(document.getElementById("list"), (item) => {
+  if (!item.suggestion) return open(item, true);
+  field.value = item.label;
+  update();
+});
+const view = new ArticleView(
+  document.getElementById("article"),
+  document.getElementById("counter"),
+  document.getElementById("hitbar"),
+  follow
+);
+
+// The window's title says what is read and what the list holds.
+function showState(summary) {
+  status.textContent = summary;
+  const hits = view.state();
+  const selected = list.current();
+  document.title = [
+    reading || workTitle,
+    selected && "› " + selected.label,
+    summary,
+    hits && text.hits + " " + hits,
+  ]
+    .filter(Boolean)
+    .join(" — ");
+}
+
+function fail(error) {
+  message.hidden = false;
+  message.className = "error";
+  message.textContent = error.message;
+  list.show([]);
+  showState(text.failed + ": " + error.message);
+}
+
+async function update() {
+  const question = ++asked;
+  const typed = field.value;
+  message.hidden = true;
+  if (!typed) {
+    list.show([]);
+    showState("");
+    return;
+  }
+  try {
+    const items =
+      mode.value === "text" ? await searchText(typed) : await lookupWords(typed, Number(mode.value));
+    if (question !== asked) return;
+    list.show(items);
+    showState(items.length ? text.found.replace("%d", items.length) : text.none);
+    if (!items.length && mode.value !== "text") offer(typed, question);
+  } catch (error) {
+    if (question === asked) fail(error);
+  }
+}
+
+// A look-up that found nothing offers the speller's suggestions, then the nearest headwords:
+// those beginning with the word shortened until some do.
+async function offer(word, question) {
+  const suggested = await spelling.suggest(language, word);
+  let nearest = [];
+  for (let n = word.length - 1; n > 0 && !nearest.length; --n) {
+    nearest = await lookupWords(word.slice(0, n), 1, 10);
+  }
+  if (question !== asked) return;
+  const words = suggested.map((suggestion) => ({ label: suggestion, suggestion: true }));
+  list.show(words.concat(nearest));
+  message.hidden = false;
+  message.className = "hint";
+  message.textContent = text.suggest;
+  showState(text.none);
+}
+
+async function lookupWords(word, how, limit = kLimit) {
+  const found = await work.lookup(word, how, limit);
+  return found.map((entry) => ({ label: entry.headword, file: entry.file, query: "" }));
+}
+
+async function searchText(query) {
+  const answer = await work.search(query, kResults);
+  return answer.results.map((hit) => ({
+    label: hit.title,
+    file: hit.doc,
+    score: hit.score,
+    snippet: hit.snippet,
+    query: query,
+  }));
+}
+
+async function open(item, remember) {
+  try {
+    view.show(await work.article(item.file, item.query || ""));
+    reading = item.label;
+    current = { label: item.label, file: item.file };
+    note.hidden = false;
+    note.value = await notes.read(workDirectory, item.file);
+    if (remember) keep(item);
+    showState(status.textContent);
+  } catch (error) {
+    fail(error);
+  }
+}
+
+// A link between entries: "see:WORD" names a headword, a relative path an article.
+async function follow(href) {
+  try {
+    if (href.startsWith("see:")) {
+      const word = decodeURIComponent(href.slice(4));
+      const found = await work.lookup(word, 0, 1);
+      if (found.length) open({ label: word, file: found[0].file }, true);
+      return;
+    }
+    const path = "entries/" + href.replace(/^.*\//, "").replace(/[?#].*$/, "");
+    open({ label: href, file: await work.findArticle(path) }, true);
+  } catch (error) {
+    fail(error);
+  }
+}
+
+// A new entry read goes into the window's history and, at once, into the profile's.
+function keep(item) {
+  history.push(item);
+  kept.push({ work: workDirectory, label: item.label, file: item.file, query: item.query || "" });
+  kept = profile.saveHistory(kept);
+}
+
+// The note is saved as it is typed (once typing pauses).
+function noteTyped() {
+  clearTimeout(noteTimer);
+  const entry = current;
+  const text = note.value;
+  noteTimer = setTimeout(() => {
+    notes.write(workDirectory, entry.file, entry.label, text).catch(fail);
+  }, 200);
+}
+
+// The list shows the notes of the work, each leading to its entry.
+async function showNotes() {
+  const all = await notes.list(workDirectory);
+  list.show(all.map((n) => ({ label: n.label, file: n.file, snippet: n.note })));
+  message.hidden = true;
+  showState(text.notes.replace("%d", all.length));
+}
+
+function go(step) {
+  const entry = history.go(step);
+  if (entry) open(entry, false);
+}
+
+function onKey(event) {
+  if (event.key === "F3") {
+    view.step(event.shiftKey ? -1 : 1);
+  } else if (event.altKey && (event.key === "ArrowLeft" || event.key === "ArrowRight")) {
+    go(event.key === "ArrowLeft" ? -1 : 1);
+  } else if (event.altKey && event.key >= "1" && event.key <= String(mode.length)) {
+    mode.selectedIndex = Number(event.key) - 1;
+    update();
+  } else if (event.altKey && event.key === "n" && current) {
+    note.focus();
+  } else if (event.altKey && event.key === "l") {
+    showNotes();
+    field.focus();
+  } else if (event.altKey && event.key === "t") {
+    const dark = document.body.classList.toggle("dark");
+    profile.saveTheme(dark ? "dark" : "light");
+  } else if ((event.ctrlKey && event.key === "l") || event.key === "Escape") {
+    field.focus();
+    field.select();
+  } else if (document.activeElement !== field || !list.key(event)) {
+    return;
+  }
+  event.preventDefault();
+  showState(status.textContent);
+}
+
+async function start() {
+  const directory = new URLSearchParams(location.search).get("work");
+  field.addEventListener("input", update);
+  note.addEventListener("input", noteTyped);
+  mode.addEventListener("change", () => {
+    update();
+    field.focus();
+  });
+  document.addEventListener("keydown", onKey);
+  field.focus();
+  profile.readTheme().then((theme) => document.body.classList.toggle("dark", theme === "dark"));
+  try {
+    workTitle = await work.openWork(directory || "");
+    workDirectory = directory;
+    language = await work.spellingLanguage();
+    showState("");
+    kept = await profile.readHistory();
+    const mine = kept.filter((entry) => entry.work === workDirectory);
+    mine.forEach((entry) => history.push(entry));
+    // The window opens on the last entry read in this work.
+    if (mine.length) open(mine[mine.length - 1], false);
+  } catch (error) {
+    fail(error);
+  }
+}
+
+start();

@@ -1,0 +1,221 @@
+// The reader window driven as a person drives it: lyn on the sample work under a virtual X
+// server of the test's own, real key events (xdotool), the window's state read back from the
+// title its page keeps, and a screenshot of every step saved beside the titles in
+// test-results/reader/.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "launcher/tests/ztChildProcess.h"
+#include "launcher/tests/ztXvfb.h"
+#include "testing/ztTempDir.h"
+
+namespace {
+
+const std::string kLyn = ZT_BINARY_DIR "/launcher/lyn";
+const std::string kSample = ZT_BINARY_DIR "/samples/cuisine";
+const std::string kResults = ZT_BINARY_DIR "/test-results/reader";
+const std::string kWorkTitle = "A little kitchen glossary";
+
+// One step: keys typed or pressed, then what the title must hold.
+struct Step {
+  const char* name;
+  std::vector<std::string> xdotool;  // arguments after "xdotool", the window's focus first
+  std::string expected;
+};
+
+class ReaderWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(m_x.display().empty()) << "Xvfb did not start";
+    ASSERT_EQ(Run("/bin/mkdir", {"-p", kResults}), 0);
+  }
+
+  std::vector<std::string> Env() const {
+    return {"DISPLAY=" + m_x.display(),
+            "XDG_DATA_HOME=" + m_data.path(),
+            "ZT_COM_PATH=" ZT_BINARY_DIR "/ztcomponents",
+            "ZT_XPCOM_COMPONENT_PATH=" ZT_BINARY_DIR "/components",
+            "WEBKIT_DISABLE_COMPOSITING_MODE=1",
+            "ASAN_OPTIONS=detect_leaks=0",
+            "LC_ALL=C",
+            "LANG=C"};
+  }
+  int Run(const std::string& program, const std::vector<std::string>& args) const {
+    ztChildProcess child(program, args, Env(), m_logs.path());
+    return child.Wait();
+  }
+  // The window's title as the page set it (UTF-8).
+  std::string TitleOf(const std::string& window) const {
+    ztChildProcess name("/usr/bin/xdotool", {"getwindowname", window}, Env(), m_logs.path());
+    name.Wait();
+    std::string title = name.Output();
+    if (!title.empty() && title.back() == '\n') title.pop_back();
+    return title;
+  }
+  // The colour of the article's background in a screenshot of the window.
+  std::string PixelOf(const std::string& shot) const {
+    ztChildProcess convert("/usr/bin/convert", {shot, "-format", "%[pixel:p{700,300}]", "info:"},
+                           Env(), m_logs.path());
+    convert.Wait();
+    return convert.Output();
+  }
+  // The window whose title names the work, once the page has opened it; "" after 20 s.
+  std::string WaitForWindow(const std::string& title, ztChildProcess& lyn) const {
+    ztChildProcess search("/usr/bin/timeout",
+                          {"20", "xdotool", "search", "--sync", "--onlyvisible", "--name", title},
+                          Env(), m_logs.path());
+    EXPECT_EQ(search.Wait(), 0) << lyn.Errors();
+    return search.Output().substr(0, search.Output().find('\n'));
+  }
+  // Plays the steps on the window; each step's screenshot and title are kept under prefix.
+  void Play(const std::string& id, const std::string& prefix, const std::vector<Step>& steps) {
+    std::ofstream results(kResults + "/" + prefix + ".txt");
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const Step& step = steps[i];
+      std::vector<std::string> args = {"windowfocus", "--sync", id};
+      args.insert(args.end(), step.xdotool.begin(), step.xdotool.end());
+      EXPECT_EQ(Run("/usr/bin/xdotool", args), 0) << step.name;
+      // The page's answer is awaited by polling its title, up to five seconds.
+      std::string title = TitleOf(id);
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (title.find(step.expected) == std::string::npos &&
+             std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        title = TitleOf(id);
+      }
+      EXPECT_NE(title.find(step.expected), std::string::npos)
+          << step.name << ": the title is \"" << title << "\"";
+      EXPECT_EQ(title.find("pwned"), std::string::npos) << step.name;
+      // The title changes before the page is painted: a few frames later, the screenshot.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const std::string shot =
+          kResults + "/" + prefix + "-" + std::to_string(i + 1) + "-" + step.name + ".png";
+      EXPECT_EQ(Run("/usr/bin/import", {"-window", "root", shot}), 0);
+      results << prefix << "-" << i + 1 << "-" << step.name << ": " << title << "\n";
+    }
+  }
+
+  ztXvfb m_x{1024, 768};
+  ztTempDir m_data, m_logs;
+};
+
+TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  // The window's title names the work once the page has opened it.
+  ztChildProcess search(
+      "/usr/bin/timeout",
+      {"20", "xdotool", "search", "--sync", "--onlyvisible", "--name", kWorkTitle}, Env(),
+      m_logs.path());
+  ASSERT_EQ(search.Wait(), 0) << lyn.Errors();
+  const std::string window = search.Output().substr(0, search.Output().find('\n'));
+  const std::vector<Step> steps = {
+      // The field has the focus at start; accents and case do not matter.
+      {"begins", {"type", "--delay", "15", "CRE"}, "› creme — 8 found"},
+      {"arrow-down", {"key", "Down"}, "› creme anglaise —"},
+      {"page-down", {"key", "Next"}, "› crème fraîche —"},
+      {"page-up", {"key", "Prior"}, "› creme —"},
+      {"enter",
+       {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Return"},
+       "crème brûlée — › crème brûlée"},
+      {"ends", {"key", "ctrl+l", "alt+3", "type", "--delay", "15", "eme"}, "› creme — 2 found"},
+      {"wildcard",
+       {"key", "ctrl+l", "alt+4", "type", "--delay", "15", "cr?me b*"},
+       "› creme brulee — 2 found"},
+      {"regex-invalid",
+       {"key", "ctrl+l", "alt+5", "type", "--delay", "15", "cr("},
+       "Error: Failed compiling regular expression `cr(' at offset 3"},
+      {"regex",
+       {"key", "ctrl+l", "type", "--delay", "15", "[ck].*s.*"},
+       "› choux pastry — 4 found"},
+      // A phrase in full text; Enter opens the best result, its hits counted.
+      {"phrase",
+       {"key", "ctrl+l", "alt+6", "type", "--delay", "15", "\"creme fraiche\""},
+       "› crème fraîche — 2 found"},
+      {"result-opened", {"key", "Return"}, "hit 1/2"},
+      {"next-hit", {"key", "F3"}, "hit 2/2"},
+      {"previous-hit", {"key", "shift+F3"}, "hit 1/2"},
+      // The article of café links to crème: Tab reaches the link, Enter follows it.
+      {"exact", {"key", "ctrl+l", "alt+2", "type", "--delay", "15", "cafe"}, "› cafe — 2 found"},
+      {"cafe-opened", {"key", "Down", "Return"}, "café — › café"},
+      {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"},
+      {"back", {"key", "alt+Left"}, "café — › café"},
+      {"forward", {"key", "alt+Right"}, "crème — › café"},
+      {"escape-to-field", {"key", "Escape", "type", "--delay", "15", "x"}, "Nothing found"},
+      // A misspelt word: the French speller's suggestions, then the nearest headwords.
+      {"misspelt",
+       {"key", "ctrl+l", "alt+1", "type", "--delay", "15", "croisssant"},
+       "› croissant — Nothing found"},
+      {"suggestion-taken", {"key", "Return"}, "› croissant — 1 found"},
+  };
+  Play(window, "sample", steps);
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+}
+
+// The entries read, the theme and the notes are in the profile as soon as they change: lyn
+// killed and started again shows the last entry, dark, back leads to the one before, and the
+// notes of the work list the note written.
+TEST_F(ReaderWindowTest, HistoryThemeAndNotesSurviveACrash) {
+  {
+    ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+    Play(WaitForWindow(kWorkTitle, lyn), "history-before",
+         {{"cafe", {"type", "--delay", "15", "cafe"}, "› cafe — 2 found"},
+          {"cafe-opened", {"key", "Down", "Return"}, "café — › café"},
+          {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"},
+          {"dark", {"key", "alt+t"}, "crème — › café"},
+          {"note", {"key", "alt+n", "type", "--delay", "15", "Fresh | thick\rcream"}, "crème"},
+          {"notes", {"sleep", "0.4", "key", "alt+l"}, "› crème — 1 notes"}});
+    EXPECT_EQ(PixelOf(kResults + "/history-before-3-link-followed.png"), "srgb(255,255,255)");
+    EXPECT_EQ(PixelOf(kResults + "/history-before-4-dark.png"), "srgb(38,38,38)");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(Run("/bin/kill", {"-KILL", std::to_string(lyn.pid())}), 0);
+    lyn.Wait();
+  }
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  Play(WaitForWindow("crème", lyn), "history-after",
+       {{"restarted", {"key", "Escape"}, "crème"},
+        {"back", {"key", "alt+Left"}, "café"},
+        {"notes", {"key", "alt+l"}, "café — › crème — 1 notes"},
+        {"note-opened", {"key", "Return"}, "crème — › crème"}});
+  EXPECT_EQ(PixelOf(kResults + "/history-after-1-restarted.png"), "srgb(38,38,38)");
+}
+
+// An article that tries every way to run a script, reach the gateway, write a note or leave
+// the window: shown as text, nothing of it runs.
+TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
+  const std::string attempt =
+      "window.webkit.messageHandlers.zt.postMessage(JSON.stringify({contract: "
+      "'@ztreader.org/zt_attachement;1', service: true, interface: 'ztIAttachement', method: "
+      "'Add', args: ['k', 'v']})); document.title = 'pwned'";
+  const std::string html =
+      "<p>Hostile text.</p><script>" + attempt + "</script><img src='x' onerror=\"" + attempt +
+      "\"><svg onload=\"" + attempt + "\"></svg><iframe srcdoc='<script>parent." + attempt +
+      "</script>'></iframe><a href=\"javascript:" + attempt + "\">link</a>" +
+      "<form action='chrome://lyn/content/start.html'><button>go</button></form>";
+  const std::string source = m_data.path() + "/hostile-source";
+  const std::string work = m_data.path() + "/hostile";
+  ASSERT_EQ(Run("/bin/mkdir", {source}), 0);
+  std::ofstream(source + "/manifest.json")
+      << R"({"name": "hostile", "title": "Hostile work", "language": "en"})";
+  std::ofstream(source + "/entries.jsonl")
+      << nlohmann::json({{"id", "hostile"}, {"headwords", {"hostile"}}, {"html", html}}).dump();
+  ASSERT_EQ(Run(ZT_BINARY_DIR "/tools/zt/cli/zt", {"build", source, work}), 0);
+
+  ztChildProcess lyn(kLyn, {work}, Env(), m_logs.path());
+  Play(WaitForWindow("Hostile work", lyn), "hostile",
+       {{"typed", {"type", "--delay", "15", "hostile"}, "› hostile — 1 found"},
+        {"opened", {"key", "Return"}, "hostile — › hostile"},
+        {"tabbed", {"key", "Tab", "Tab", "Return", "sleep", "0.3"}, "hostile — › hostile"}});
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+  const std::string profile = m_data.path() + "/ztreader/profiles/default";
+  // The reader's own notes may be there (Enter reached the note field), the article's not.
+  EXPECT_EQ(ztReadFile(profile + "/attachement.txt").find("k=v"), std::string::npos);
+}
+
+}  // namespace

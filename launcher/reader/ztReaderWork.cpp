@@ -1,0 +1,108 @@
+#include "launcher/reader/ztReaderWork.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/ZTErrors.h"
+#include "core/ztConsoleLog.h"
+#include "platform/xpcom/nsMemory.h"
+#include "tools/zt/work/ztLastLogLine.h"
+#include "tools/zt/work/ztSearchJson.h"
+
+namespace {
+
+nsresult CopyText(const std::string& text, char** out) {
+  *out = static_cast<char*>(nsMemory::Clone(text.c_str(), text.size() + 1));
+  return *out ? NS_OK : NS_ERROR_OUT_OF_MEMORY;
+}
+
+// Texts from the work may hold bytes that are not UTF-8: they become U+FFFD.
+std::string Json(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+nsresult ztReaderWork::Result(int code) {
+  if (code == ZT_OK) return NS_OK;
+  m_message = ztLastLogLine();
+  // Engine messages begin with the operation in brackets; the reader needs only the rest.
+  const size_t end = m_message.find("] ");
+  if (!m_message.empty() && m_message[0] == '[' && end != std::string::npos) {
+    m_message.erase(0, end + 2);
+  }
+  return ztMapResult(code);
+}
+
+nsresult ztReaderWork::Open(const char* directory, char** title) {
+  if (!directory || !title) return NS_ERROR_INVALID_ARG;
+  m_message.clear();
+  // The engine's messages are kept from now on, so a failure can say why.
+  ztConsoleLog::Init();
+  ztConsoleLog::ClearLog();
+  auto work = std::make_unique<ZTWork>();
+  nsresult rv = Result(work->Open(directory));
+  if (NS_FAILED(rv)) return rv;
+  m_work = std::move(work);
+  return CopyText(m_work->GetTitle(), title);
+}
+
+nsresult ztReaderWork::Lookup(const char* word, PRInt32 mode, PRBool caseSensitive, PRUint32 limit,
+                              char** json) {
+  if (!word || !json || mode < ZTWork::kExact || mode > ZTWork::kRegExp) {
+    return NS_ERROR_INVALID_ARG;
+  }
+  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
+  m_message.clear();
+  ztConsoleLog::ClearLog();
+  std::vector<ZTWorkHeadword> found;
+  nsresult rv =
+      Result(m_work->Lookup(word, static_cast<ZTWork::Mode>(mode), caseSensitive, limit, &found));
+  nlohmann::json list = nlohmann::json::array();
+  for (size_t i = 0; NS_SUCCEEDED(rv) && i < found.size(); ++i) {
+    std::string id;
+    rv = Result(m_work->ArticleId(found[i].m_uFile, &id));
+    list.push_back({{"headword", found[i].m_headword}, {"id", id}, {"file", found[i].m_uFile}});
+  }
+  return NS_SUCCEEDED(rv) ? CopyText(Json(list), json) : rv;
+}
+
+nsresult ztReaderWork::Search(const char* query, PRUint32 limit, char** json) {
+  if (!query || !json) return NS_ERROR_INVALID_ARG;
+  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
+  m_message.clear();
+  ztConsoleLog::ClearLog();
+  PRUint32 total = 0;
+  std::vector<ZTWorkHit> hits;
+  nsresult rv = Result(m_work->Search(query, limit, &total, &hits));
+  if (NS_FAILED(rv)) return rv;
+  return CopyText(Json(ztSearchJson(total, hits)), json);
+}
+
+nsresult ztReaderWork::Article(PRUint32 file, const char* query, char** html) {
+  if (!query || !html) return NS_ERROR_INVALID_ARG;
+  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
+  m_message.clear();
+  ztConsoleLog::ClearLog();
+  std::string page;
+  nsresult rv = Result(m_work->Article(file, query, &page));
+  return NS_SUCCEEDED(rv) ? CopyText(page, html) : rv;
+}
+
+nsresult ztReaderWork::FindArticle(const char* path, PRUint32* file) {
+  if (!path || !file) return NS_ERROR_INVALID_ARG;
+  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
+  m_message.clear();
+  ztConsoleLog::ClearLog();
+  return Result(m_work->FindArticle(path, file));
+}
+
+nsresult ztReaderWork::GetMessage(char** message) {
+  if (!message) return NS_ERROR_INVALID_ARG;
+  return CopyText(m_message, message);
+}
+
+nsresult ztReaderWork::GetSpellingLanguage(char** language) {
+  if (!language) return NS_ERROR_INVALID_ARG;
+  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
+  return CopyText(m_work->GetSpellingLanguage(), language);
+}
