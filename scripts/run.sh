@@ -9,7 +9,7 @@
 #   scripts/run.sh
 #
 # The imported work is kept in $ZT_CACHE (default ${XDG_CACHE_HOME:-~/.cache}/zt) and made again
-# only when it is missing or no longer opens.
+# only when it is missing, no longer opens or was imported by an older build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,7 +38,9 @@ zt=build/release/tools/zt/cli/zt
 sample=build/release/samples/cuisine
 cache=${ZT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zt}
 gcide=$cache/gcide
-if ! "$zt" info "$gcide" >/dev/null 2>&1; then
+# A work imported before works carried their checksums (and GCIDE its real letters) is made
+# again, so that the reader shows what this build imports.
+if ! "$zt" info "$gcide" >/dev/null 2>&1 || ! grep -q '^MEDIANUL=1' "$gcide/work.ini"; then
   echo "run: importing GCIDE into $gcide (once)"
   mkdir -p "$cache"
   rm -rf "$gcide"
