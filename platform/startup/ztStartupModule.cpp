@@ -23,22 +23,18 @@ constexpr nsCID kProfileManagerCID = {
 constexpr nsCID kRemoteServiceCID = {
     0xb6c60c65, 0xc2aa, 0x465b, {0xa9, 0x79, 0xe5, 0x6f, 0xc0, 0x82, 0xb1, 0x61}};
 
-template <class T>
-constexpr nsModuleComponentInfo Row(const char* description, const nsCID& cid,
-                                    const char* contract) {
-  return {description, cid,     contract, &ztGenericConstructor<T>,
-          nullptr,     nullptr, nullptr,  nullptr,
-          nullptr,     nullptr, 0};
-}
-
 const nsModuleComponentInfo kComponents[] = {
-    Row<ztAppStartup>("App Startup Service", kAppStartupCID, ZT_APP_STARTUP_CONTRACTID),
-    Row<ztCommandLineService>("Command Line Service", kCommandLineServiceCID,
-                              ZT_COMMAND_LINE_SERVICE_CONTRACTID),
-    Row<ztWindowWatcher>("Window Watcher", kWindowWatcherCID, ZT_WINDOW_WATCHER_CONTRACTID),
-    Row<ztChromeRegistry>("Chrome Registry", kChromeRegistryCID, ZT_CHROME_REGISTRY_CONTRACTID),
-    Row<ztProfileManager>("Profile Manager", kProfileManagerCID, ZT_PROFILE_MANAGER_CONTRACTID),
-    Row<ztRemoteService>("Remote Service", kRemoteServiceCID, ZT_REMOTE_SERVICE_CONTRACTID),
+    ztComponentRow<ztAppStartup>("App Startup Service", kAppStartupCID, ZT_APP_STARTUP_CONTRACTID),
+    ztComponentRow<ztCommandLineService>("Command Line Service", kCommandLineServiceCID,
+                                         ZT_COMMAND_LINE_SERVICE_CONTRACTID),
+    ztComponentRow<ztWindowWatcher>("Window Watcher", kWindowWatcherCID,
+                                    ZT_WINDOW_WATCHER_CONTRACTID),
+    ztComponentRow<ztChromeRegistry>("Chrome Registry", kChromeRegistryCID,
+                                     ZT_CHROME_REGISTRY_CONTRACTID),
+    ztComponentRow<ztProfileManager>("Profile Manager", kProfileManagerCID,
+                                     ZT_PROFILE_MANAGER_CONTRACTID),
+    ztComponentRow<ztRemoteService>("Remote Service", kRemoteServiceCID,
+                                    ZT_REMOTE_SERVICE_CONTRACTID),
 };
 
 const nsModuleInfo kModuleInfo = {NS_MODULEINFO_VERSION,

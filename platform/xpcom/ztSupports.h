@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "platform/xpcom/nsISupports.h"
+#include "platform/xpcom/nsModuleInfo.h"
 
 // self as the interface of I's chain (I, its base, ... nsISupports) that has iid, or null.
 template <class I>
@@ -93,6 +94,16 @@ nsresult ztGenericConstructor(nsISupports* outer, const nsIID& iid, void** resul
   if (NS_SUCCEEDED(rv)) rv = made->QueryInterface(iid, result);
   made->Release();
   return rv;
+}
+
+// The module-table row of a component of class T made by the generic constructor, with no
+// hooks and no class information of its own.
+template <class T>
+constexpr nsModuleComponentInfo ztComponentRow(const char* description, const nsCID& cid,
+                                               const char* contractID) {
+  return {description, cid,     contractID, &ztGenericConstructor<T>,
+          nullptr,     nullptr, nullptr,    nullptr,
+          nullptr,     nullptr, 0};
 }
 
 #endif  // PLATFORM_XPCOM_ZTSUPPORTS_H_

@@ -11,9 +11,9 @@ constexpr nsCID kProtocolHandlerCID = {
     0x76d6d5d8, 0x1dd2, 0x11b2, {0xb3, 0x61, 0x85, 0x0d, 0xdf, 0x15, 0xef, 0x07}};
 
 const nsModuleComponentInfo kComponents[] = {
-    {" ***** The ZT Protocol ProtocolHandler *****", kProtocolHandlerCID,
-     ZT_NETWORK_PROTOCOL_CONTRACTID_PREFIX "zt", &ztGenericConstructor<ztProtocolHandler>, nullptr,
-     nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    ztComponentRow<ztProtocolHandler>(" ***** The ZT Protocol ProtocolHandler *****",
+                                      kProtocolHandlerCID,
+                                      ZT_NETWORK_PROTOCOL_CONTRACTID_PREFIX "zt"),
 };
 
 }  // namespace

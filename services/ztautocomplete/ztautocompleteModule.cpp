@@ -10,9 +10,8 @@ constexpr nsCID kAutoCompleteCID = {
     0x68b613f3, 0xe4b9, 0x4cfc, {0x9b, 0x14, 0x43, 0x23, 0xf9, 0x68, 0x7d, 0x47}};
 
 const nsModuleComponentInfo kComponents[] = {
-    {" ***** ztAutoComplete Components *****", kAutoCompleteCID,
-     ZT_CONTRACTID("zt_auto_complete;2"), &ztGenericConstructor<ztAutoComplete>, nullptr, nullptr,
-     nullptr, nullptr, nullptr, nullptr, 0},
+    ztComponentRow<ztAutoComplete>(" ***** ztAutoComplete Components *****", kAutoCompleteCID,
+                                   ZT_CONTRACTID("zt_auto_complete;2")),
 };
 
 }  // namespace

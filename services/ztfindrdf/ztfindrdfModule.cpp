@@ -8,9 +8,8 @@ namespace {
 
 // The class ID is the IID of the component's own interface, as for every bridge component.
 const nsModuleComponentInfo kComponents[] = {
-    {" ***** ztRDFDataSource Component *****", ztIXRDFDataSource::kIID,
-     ZT_CONTRACTID("zt_rdfdatasource;2"), &ztGenericConstructor<ztRDFDataSource>, nullptr, nullptr,
-     nullptr, nullptr, nullptr, nullptr, 0},
+    ztComponentRow<ztRDFDataSource>(" ***** ztRDFDataSource Component *****",
+                                    ztIXRDFDataSource::kIID, ZT_CONTRACTID("zt_rdfdatasource;2")),
 };
 
 }  // namespace
