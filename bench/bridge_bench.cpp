@@ -1,6 +1,6 @@
 // The cost of the component bridge and the script gateway: Simplify of a short accented word
-// through the component and by the direct engine call; WrapZTObject; a gateway call with two
-// scalar arguments, alone and in a batch of 100.
+// through the component and by the direct engine call; WrapZTObject of a native table; a
+// gateway call with two scalar arguments, alone and in a batch of 100.
 #include <benchmark/benchmark.h>
 #include <prmem.h>
 #include <stdlib.h>
@@ -11,7 +11,7 @@
 #include "bridge/common/ztBridgeContracts.h"
 #include "bridge/interfaces/ztIXBinary.h"
 #include "bridge/interfaces/ztIXCoreService.h"
-#include "core/ZTBinary.h"
+#include "bridge/interfaces/ztIXFind.h"
 #include "core/ZTFactory.h"
 #include "core/ztIStringSimplifier.h"
 #include "platform/xpcom/nsMemory.h"
@@ -23,6 +23,7 @@ namespace {
 const char kWord[] = "\xC3\x89l\xC3\xA8ve";  // Élève
 const PRUnichar kWideWord[] = {0xC9, 'l', 0xE8, 'v', 'e', 0};
 const char kSimplifier[] = "unicode:uni_case,uni_comp";
+const char kTable[] = "recordset:native:" ZT_BINARY_DIR "/samples/cuisine/headwords/words";
 
 bool Start() {
   setenv("ZT_XPCOM_COMPONENT_PATH", ZT_XPCOM_COMPONENT_DIR, 1);
@@ -88,17 +89,21 @@ void BM_SimplifyConversions(benchmark::State& state) {
 }
 BENCHMARK(BM_SimplifyConversions);
 
-// There is no record-set component yet: the buffer is the engine object wrapped here.
+// A native table of the sample work, wrapped as the record-set component of its class.
 void BM_WrapZTObject(benchmark::State& state) {
-  if (!Started()) return state.SkipWithError("no platform");
-  ZTBinary* buffer = new ZTBinary("abc", 3);
+  ZTFactory* factory = nullptr;
+  ZTRefCount* table = nullptr;
+  if (Started()) ZTFactory::GetFactory(&factory);
+  if (!factory || factory->CreateInstance(kTable, &table)) {
+    return state.SkipWithError("no sample table");
+  }
   for (auto _ : state) {
-    buffer->AddRef();
-    nsCOMPtr<ztIXBinary> wrapped;
-    WrapZTObject(buffer, NS_GET_IID(ztIXBinary), getter_VoidRefs(wrapped));
+    table->AddRef();
+    nsCOMPtr<ztIXRecordSet> wrapped;
+    WrapZTObject(table, NS_GET_IID(ztIXRecordSet), getter_VoidRefs(wrapped));
     benchmark::DoNotOptimize(wrapped.get());
   }
-  buffer->Release();
+  table->Release();
 }
 BENCHMARK(BM_WrapZTObject);
 
