@@ -9,7 +9,6 @@
 
 #include "bridge/common/ztBridge.h"
 #include "bridge/common/ztBridgeContracts.h"
-#include "bridge/interfaces/ztIXBinary.h"
 #include "bridge/interfaces/ztIXCoreService.h"
 #include "bridge/interfaces/ztIXFind.h"
 #include "core/ZTFactory.h"
