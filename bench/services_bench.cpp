@@ -1,22 +1,28 @@
 // The content services on a compiled work (GCIDE; its directory in ZT_BENCH_WORK, else the
 // benchmarks are skipped): an article with highlights served through the protocol handler (URL
-// to the channel's whole content), and the RDF datasource's targets for 20 headwords with
-// three properties each.
+// to the channel's whole content), the RDF datasource's targets for 20 headwords with three
+// properties each, and the autocomplete session's list for a typed beginning of two and of four
+// letters, over the work's autocomplete tables.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstring>
 #include <string>
 
 #include "bridge/common/ztBridge.h"
+#include "bridge/interfaces/ztIXAutoComplete.h"
 #include "bridge/interfaces/ztIXRDFDataSource.h"
 #include "core/ZTEnvir.h"
 #include "find/ZTIRecordSet.h"
 #include "find/ztCreateRecordSet.h"
 #include "platform/xpcom/nsCOMPtr.h"
+#include "platform/xpcom/nsIAutoCompleteListener.h"
 #include "platform/xpcom/nsIIOService.h"
 #include "platform/xpcom/nsIRDFService.h"
 #include "platform/xpcom/nsXPCOM.h"
 #include "platform/xpcom/ztPlatformContracts.h"
+#include "platform/xpcom/ztSupports.h"
+#include "platform/xpcom/ztUTF16.h"
 
 namespace {
 
@@ -26,7 +32,29 @@ struct Services {
   nsCOMPtr<nsIIOService> m_io;
   nsCOMPtr<nsIRDFService> m_rdf;
   nsCOMPtr<ztIXRDFDataSource> m_words;
+  nsCOMPtr<ztIXAutoComplete> m_suggestions;
 };
+
+// The engine's own table below the work, made the component the reader gets from the
+// record-set services.
+nsCOMPtr<ztIXRecordSet> Table(const Services& s, const char* path) {
+  ZTIRecordSet* table = nullptr;
+  nsCOMPtr<ztIXRecordSet> set;
+  if (ztCreateRecordSet(("native:" + s.m_work + "/" + path).c_str(), &table) == 0) {
+    WrapZTObject(table, NS_GET_IID(ztIXRecordSet), getter_VoidRefs(set));
+  }
+  return set;
+}
+
+// The headword suggestions of the tables the work's description names.
+bool StartSuggestions(Services* s) {
+  return ztCreateInstance(ZT_CONTRACTID("zt_auto_complete;2"), NS_GET_IID(ztIXAutoComplete),
+                          getter_VoidRefs(s->m_suggestions)) == NS_OK &&
+         s->m_suggestions->SetSource(0, Table(*s, "autocomplete/keys").get(), "", "", "", "", "",
+                                     "WORDS", "WORDNO") == NS_OK &&
+         s->m_suggestions->SetSource(1, Table(*s, "autocomplete/words").get(), "", "", "", "TEXT",
+                                     "", "ENTRIES", "FILENO") == NS_OK;
+}
 
 bool Start(Services* s) {
   const char* work = getenv("ZT_BENCH_WORK");
@@ -42,14 +70,9 @@ bool Start(Services* s) {
       NS_InitXPCOM2(nullptr, nullptr) != NS_OK) {
     return false;
   }
-  // The engine's own table, made the component the reader gets from the record-set services.
-  ZTIRecordSet* table = nullptr;
-  nsCOMPtr<ztIXRecordSet> set;
-  if (ztCreateRecordSet(("native:" + s->m_work + "/headwords/words").c_str(), &table) ||
-      WrapZTObject(table, NS_GET_IID(ztIXRecordSet), getter_VoidRefs(set)) != NS_OK) {
-    return false;
-  }
-  return ztGetService(ZT_IO_SERVICE_CONTRACTID, NS_GET_IID(nsIIOService),
+  nsCOMPtr<ztIXRecordSet> set = Table(*s, "headwords/words");
+  return set && StartSuggestions(s) &&
+         ztGetService(ZT_IO_SERVICE_CONTRACTID, NS_GET_IID(nsIIOService),
                       getter_VoidRefs(s->m_io)) == NS_OK &&
          ztGetService(ZT_RDF_SERVICE_CONTRACTID, NS_GET_IID(nsIRDFService),
                       getter_VoidRefs(s->m_rdf)) == NS_OK &&
@@ -120,5 +143,42 @@ void BM_GetTargets20x3(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GetTargets20x3)->Unit(benchmark::kMicrosecond);
+
+// Counts the suggestions reported.
+class Counter final : public ztSupports<nsIAutoCompleteListener> {
+ public:
+  nsresult OnAutoComplete(nsIAutoCompleteResults* results, PRInt32 status) override {
+    m_iStatus = status;
+    nsCOMPtr<nsISupportsArray> items;
+    m_uCount = 0;
+    if (results && results->GetItems(getter_AddRefs(items)) == NS_OK) items->Count(&m_uCount);
+    return NS_OK;
+  }
+  PRInt32 m_iStatus = -1;
+  PRUint32 m_uCount = 0;
+
+ private:
+  ~Counter() override = default;
+};
+
+// A new list each time (no previous results): "le" is shared by some 2,900 headwords, of which
+// the list takes the first 300; "lexi" lists from "lexical" on.
+void BM_OnStartLookup(benchmark::State& state, const char* typed) {
+  Services* s = TheServices(state);
+  if (!s) return;
+  ztUTF16String text;
+  ztAppendUTF8AsUTF16(typed, strlen(typed), &text);
+  nsCOMPtr<Counter> counter = new Counter();
+  for (auto _ : state) {
+    if (s->m_suggestions->OnStartLookup(text.c_str(), nullptr, counter.get()) != NS_OK ||
+        counter->m_iStatus != 1) {
+      state.SkipWithError("no suggestions");
+      return;
+    }
+  }
+  state.counters["suggestions"] = counter->m_uCount;
+}
+BENCHMARK_CAPTURE(BM_OnStartLookup, two_letters, "le")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OnStartLookup, four_letters, "lexi")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -38,9 +38,11 @@ zt=build/release/tools/zt/cli/zt
 sample=build/release/samples/cuisine
 cache=${ZT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zt}
 gcide=$cache/gcide
-# A work imported before works carried their checksums (and GCIDE its real letters) is made
-# again, so that the reader shows what this build imports.
-if ! "$zt" info "$gcide" >/dev/null 2>&1 || ! grep -q '^MEDIANUL=1' "$gcide/work.ini"; then
+# A work imported before works carried their checksums (and GCIDE its real letters), their
+# terminated media or their autocomplete tables is made again, so that the reader shows what
+# this build imports.
+if ! "$zt" info "$gcide" >/dev/null 2>&1 || ! grep -q '^MEDIANUL=1' "$gcide/work.ini" ||
+  ! grep -q '^LEVEL0=' "$gcide/work.ini"; then
   echo "run: importing GCIDE into $gcide (once)"
   mkdir -p "$cache"
   rm -rf "$gcide"

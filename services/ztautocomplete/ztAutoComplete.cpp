@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/ZTErrors.h"
+#include "find/ztfTypes.h"
 #include "platform/xpcom/nsIAutoCompleteItem.h"
 #include "platform/xpcom/nsIComponentManager.h"
 #include "platform/xpcom/nsMemory.h"
@@ -149,15 +150,27 @@ nsresult ztAutoComplete::Walk(const ztUTF16String& s, nsISupportsArray* items) {
     }
     rv = m_levels[level + 1]->Text(target, &m_texts[level + 1]);
     if (NS_SUCCEEDED(rv)) rv = Emit(level + 1, target, s, items);
-    if (++emitted == kMaxSuggestions) break;
+    if (++emitted == kMaxSuggestions) {
+      m_bCachedWhole = false;
+      break;
+    }
     here.Advance();
   }
   return rv;
 }
 
-nsresult ztAutoComplete::ComputeList(PRUint32 key, const ztUTF16String& s,
+nsresult ztAutoComplete::StartOf(const ztUTF16String& lower, PRUint32* start) {
+  *start = 0;
+  ztIXRecordSet* level1 = m_levels[1]->RecordSet();
+  nsCOMPtr<ztIXField> lookup;
+  if (NS_FAILED(level1->GetLookupField(getter_AddRefs(lookup))) || !lookup) return NS_OK;
+  const nsresult rv = level1->LookupText(lower.c_str(), ztfLookupEqualOrAfter, start);
+  if (rv == kNoKeyRecord) *start = PR_UINT32_MAX;
+  return rv == kNoKeyRecord ? NS_OK : rv;
+}
+
+nsresult ztAutoComplete::ComputeList(PRUint32 key, PRUint32 start, const ztUTF16String& s,
                                      nsIAutoCompleteResults** results) {
-  if (!m_levels[0] || !m_levels[1]) return NS_ERROR_NOT_INITIALIZED;
   nsCOMPtr<nsIAutoCompleteResults> made;
   nsCOMPtr<nsISupportsArray> items;
   nsresult rv = NewResults(getter_AddRefs(made));
@@ -166,6 +179,8 @@ nsresult ztAutoComplete::ComputeList(PRUint32 key, const ztUTF16String& s,
   PRUint32 record = 0;
   if (NS_SUCCEEDED(rv)) rv = m_levels[0]->RecordSet()->LookupUNum(key, 0, &record);
   if (NS_SUCCEEDED(rv)) rv = m_levels[0]->Load(record);
+  if (NS_SUCCEEDED(rv)) rv = m_levels[0]->Seek(start);
+  m_bCachedWhole = true;
   if (NS_SUCCEEDED(rv)) rv = Walk(s, items.get());
   if (NS_FAILED(rv)) return rv;
   *results = made.get();
@@ -233,16 +248,24 @@ nsresult ztAutoComplete::OnStartLookup(const PRUnichar* text, nsIAutoCompleteRes
   if (NS_FAILED(rv)) return rv;
   const PRUint32 key = ztAutoCompleteKey(lower);
   const ztUTF16String& s = m_iIgnoreCase ? lower : typed;
+  if (!m_levels[0] || !m_levels[1]) return NS_ERROR_NOT_INITIALIZED;
+  PRUint32 start = 0;
+  rv = StartOf(lower, &start);
+  if (NS_FAILED(rv)) return rv;
   nsCOMPtr<nsIAutoCompleteResults> results;
-  if (previous && key == m_uCachedKey) {
+  if (previous && key == m_uCachedKey && m_bCachedWhole && start >= m_uCachedStart) {
     rv = ReuseList(previous, s, getter_AddRefs(results));
   } else {
-    rv = ComputeList(key, s, getter_AddRefs(results));
+    m_uCachedKey = 0;  // no list is cached until this one is made
+    rv = ComputeList(key, start, s, getter_AddRefs(results));
     if (rv == kNoKeyRecord) {
       listener->OnAutoComplete(nullptr, kNoSuggestion);
       return NS_OK;
     }
-    if (NS_SUCCEEDED(rv)) m_uCachedKey = key;
+    if (NS_SUCCEEDED(rv)) {
+      m_uCachedKey = key;
+      m_uCachedStart = start;
+    }
   }
   return NS_SUCCEEDED(rv) ? Report(typed, results.get(), listener) : rv;
 }

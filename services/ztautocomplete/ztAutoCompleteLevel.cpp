@@ -68,6 +68,23 @@ nsresult ztAutoCompleteLevel::Load(PRUint32 n) {
   return NS_OK;
 }
 
+nsresult ztAutoCompleteLevel::Seek(PRUint32 target) {
+  PRUint32 low = 0, high = m_uCount;
+  while (low < high) {
+    const PRUint32 middle = low + (high - low) / 2;
+    PRUint32 value = 0;
+    const nsresult rv = m_targets->GetElement(middle, &value);
+    if (NS_FAILED(rv)) return rv;
+    if (value < target) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  m_uPosition = low;
+  return NS_OK;
+}
+
 nsresult ztAutoCompleteLevel::FieldText(ztIXRecord* record, ztIXField* field,
                                         std::string* text) const {
   nsCOMPtr<ztIXBinary> value;

@@ -23,6 +23,8 @@ class ztAutoCompleteLevel {
 
   // Starts the walk over the records that record n links to, in ascending order of target.
   nsresult Load(PRUint32 n);
+  // Moves the position to the first target not below target.
+  nsresult Seek(PRUint32 target);
   bool HasNext() const { return m_uPosition < m_uCount; }
   // The target at the position (HasNext must hold).
   nsresult Current(PRUint32* target) const { return m_targets->GetElement(m_uPosition, target); }

@@ -17,10 +17,10 @@
 #include "platform/xpcom/nsIAutoCompleteItem.h"
 #include "platform/xpcom/nsIAutoCompleteSession.h"
 #include "platform/xpcom/nsIComponentManager.h"
-#include "platform/xpcom/nsIAutoCompleteListener.h"
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/ztPlatformContracts.h"
 #include "platform/xpcom/ztSupports.h"
+#include "services/ztautocomplete/tests/ztSuggestionListener.h"
 #include "services/ztautocomplete/ztAutoCompleteKey.h"
 #include "tools/writer/ZTTableWriter.h"
 #include "tools/writer/ZTWriterRow.h"
@@ -121,49 +121,7 @@ void WriteWords(const std::string& dir) {
   ASSERT_EQ(0, entries.Finish());
 }
 
-// Keeps what the session reports.
-class Listener final : public ztSupports<nsIAutoCompleteListener> {
- public:
-  nsresult OnAutoComplete(nsIAutoCompleteResults* results, PRInt32 status) override {
-    m_iStatus = status;
-    m_results = results;
-    ++m_uCalls;
-    return NS_OK;
-  }
-
-  // The items' values (or comments).
-  std::vector<std::string> Texts(bool comments = false) const {
-    std::vector<std::string> texts;
-    nsCOMPtr<nsISupportsArray> items;
-    EXPECT_EQ(m_results->GetItems(getter_AddRefs(items)), NS_OK);
-    PRUint32 count = 0;
-    items->Count(&count);
-    for (PRUint32 i = 0; i < count; ++i) {
-      nsCOMPtr<nsISupports> element;
-      nsCOMPtr<nsIAutoCompleteItem> item;
-      EXPECT_EQ(items->GetElementAt(i, getter_AddRefs(element)), NS_OK);
-      EXPECT_EQ(item.QueryFrom(element.get()), NS_OK);
-      PRUnichar* text = nullptr;
-      EXPECT_EQ(comments ? item->GetComment(&text) : item->GetValue(&text), NS_OK);
-      texts.push_back(Narrow(text));
-      NS_Free(text);
-    }
-    return texts;
-  }
-
-  PRInt32 DefaultIndex() const {
-    PRInt32 index = -2;
-    EXPECT_EQ(m_results->GetDefaultItemIndex(&index), NS_OK);
-    return index;
-  }
-
-  PRInt32 m_iStatus = -1;
-  nsCOMPtr<nsIAutoCompleteResults> m_results;
-  PRUint32 m_uCalls = 0;
-
- private:
-  ~Listener() override = default;
-};
+typedef ztSuggestionListener Listener;
 
 class AutoCompleteTest : public ztBridgeTest {
  protected:

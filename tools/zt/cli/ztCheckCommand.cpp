@@ -18,6 +18,7 @@ void PrintJson(const ZTWorkChecker& checker) {
                      {"files", checker.GetFileCount()},
                      {"tables", checker.GetTableCount()},
                      {"terminated_media", checker.HasTerminatedMedia()},
+                     {"autocomplete", checker.HasAutoComplete()},
                      {"damaged", damaged}});
 }
 
@@ -33,6 +34,11 @@ void PrintText(const std::string& work, const ZTWorkChecker& checker) {
     ztTool::Print(
         "note: compiled before media files kept a final NUL byte; served pictures and "
         "sounds lose their last byte: rebuild the work\n");
+  }
+  if (!checker.HasAutoComplete()) {
+    ztTool::Print(
+        "note: compiled without autocomplete tables; the reader suggests no headwords while "
+        "one is typed: rebuild the work\n");
   }
   const size_t count = checker.GetDamage().size();
   ztTool::Print(work + ": " +

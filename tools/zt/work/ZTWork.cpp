@@ -136,6 +136,8 @@ int ZTWork::ConfigureItem(const char* section, const char* key, const char* valu
     if (Is(key, "SORTEDHEADWORDS")) m_bSortedHeadwords = text == "1";
   } else if (Is(section, "FILESYSTEM") && Is(key, "MEDIANUL")) {
     m_bTerminatedMedia = text == "1";
+  } else if (Is(section, "AUTOCOMPLETE") && Is(key, "LEVEL0")) {
+    m_bAutoComplete = !text.empty();
   } else if (Is(key, "PATH")) {
     std::string* path = Is(section, "WORDLIST")     ? &m_wordListPath
                         : Is(section, "INDEX")      ? &m_indexPath

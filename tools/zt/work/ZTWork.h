@@ -86,6 +86,8 @@ class ZTWork : public ZTTextFile {
   // Whether media files are stored with a final NUL byte, which the file-system strategy drops
   // (works compiled before store them without it, and lose their last byte when served).
   bool HasTerminatedMedia() const { return m_bTerminatedMedia; }
+  // Whether the description names autocomplete tables (works compiled before have none).
+  bool HasAutoComplete() const { return m_bAutoComplete; }
   const std::vector<std::string>& GetMalformedFiles() const { return m_malformedFiles; }
 
  private:
@@ -110,6 +112,7 @@ class ZTWork : public ZTTextFile {
   bool m_bPresorted = false;
   bool m_bSortedHeadwords = false;  // word numbers follow the byte order of the texts
   bool m_bTerminatedMedia = false;
+  bool m_bAutoComplete = false;
   std::vector<std::pair<std::string, std::string>> m_description;
   std::vector<ztWorkFile> m_files;
   std::vector<std::string> m_malformedFiles;

@@ -38,6 +38,7 @@ int ZTWorkChecker::Check(const std::string& directory) {
   if (rc == ZT_E_NOTFOUND) return rc;
   m_bChecksums = !work.GetFiles().empty();
   m_bTerminatedMedia = work.HasTerminatedMedia();
+  m_bAutoComplete = work.HasAutoComplete();
   CheckDescription();
   if (rc != ZT_OK) Damaged(kZtWorkFile, "it does not name the work's parts");
   for (const std::string& key : work.GetMalformedFiles()) {
@@ -47,7 +48,8 @@ int ZTWorkChecker::Check(const std::string& directory) {
   // Files that differ from their checksums are named exactly; the tables read through them
   // would only repeat it.
   if (!m_bChecksums || m_damage.empty()) {
-    for (const char* folder : {kZtHeadwordDir, kZtIndexDir, kZtArticleDir}) CheckTables(folder);
+    for (const char* folder : {kZtHeadwordDir, kZtIndexDir, kZtArticleDir, kZtAutoCompleteDir})
+      CheckTables(folder);
   }
   return ZT_OK;
 }

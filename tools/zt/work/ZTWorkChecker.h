@@ -28,6 +28,8 @@ class ZTWorkChecker {
   bool HasChecksums() const { return m_bChecksums; }
   // Whether its media files keep their final byte when served (see ZTWork).
   bool HasTerminatedMedia() const { return m_bTerminatedMedia; }
+  // Whether it carries autocomplete tables (see ZTWork).
+  bool HasAutoComplete() const { return m_bAutoComplete; }
   PRUint32 GetFileCount() const { return m_uFiles; }    // files compared with their checksums
   PRUint32 GetTableCount() const { return m_uTables; }  // tables whose structure was read
 
@@ -43,6 +45,7 @@ class ZTWorkChecker {
   std::vector<ZTWorkDamage> m_damage;
   bool m_bChecksums = false;
   bool m_bTerminatedMedia = false;
+  bool m_bAutoComplete = false;
   PRUint32 m_uFiles = 0;
   PRUint32 m_uTables = 0;
 };

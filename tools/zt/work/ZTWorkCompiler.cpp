@@ -17,6 +17,7 @@
 #include "tools/writer/detail/ztColumnTable.h"
 #include "tools/zt/source/ztFileBytes.h"
 #include "tools/zt/source/ztHtmlText.h"
+#include "tools/zt/work/ztAutoCompleteTables.h"
 #include "tools/zt/work/ztDirectory.h"
 #include "tools/zt/work/ztHeadwordTables.h"
 #include "tools/zt/work/ztWorkFileTree.h"
@@ -54,7 +55,7 @@ std::string Description(const ZTSourceManifest& manifest, const ZTCompileSummary
          "\nWORDS=" + std::to_string(summary.m_uWordsIndexed) +
          "\n[WORDLIST]\nPATH=" + kZtHeadwordConfig + "\n[INDEX]\nPATH=" + kZtIndexConfig +
          "\n[FILESYSTEM]\nPATH=" + kZtArticleConfig + "\nENTRIES=/" + kZtEntryDir + "/\nMEDIA=/" +
-         kZtMediaDir + "/\nMEDIANUL=1\n";
+         kZtMediaDir + "/\nMEDIANUL=1\n" + ztAutoCompleteTables::Description();
 }
 
 int MakeDirectory(const std::string& path) {
@@ -179,7 +180,8 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, const std::string& stagi
               headwords->Write(staging + "/" + kZtHeadwordDir, forHeadwords, kDefaultSimplifier);
           pSummary->m_uHeadwords = headwords->GetWordCount();
           headwords.reset();
-          return written;
+          // The finished list gives the autocomplete tables while the articles are indexed.
+          return written ? written : ztAutoCompleteTables().Write(staging, kDefaultSimplifier);
         },
         [&] { return IndexArticles(source, index.get(), tree.get()); });
   }

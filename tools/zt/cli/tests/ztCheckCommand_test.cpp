@@ -3,6 +3,7 @@
 // where it changes a file's size or a small file, and zt check names every damaged file.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -73,7 +74,8 @@ TEST(ztCheckCommand, FindsTheSampleWorkIntact) {
   EXPECT_EQ(report["intact"], true);
   EXPECT_EQ(report["checksums"], true);
   EXPECT_GT(report["files"].get<int>(), 40);
-  EXPECT_EQ(report["tables"], 20);  // the headwords' 7, the index's 9, the articles' 4
+  // the headwords' 7, the index's 9, the articles' 4, the autocomplete's 3
+  EXPECT_EQ(report["tables"], 23);
   EXPECT_TRUE(report["damaged"].empty());
 }
 
@@ -168,7 +170,7 @@ TEST(ztCheckCommand, ChecksTheStructureOfWorksWithoutChecksums) {
   EXPECT_EQ(intact.m_iStatus, 0) << intact.m_out;
   const auto report = nlohmann::json::parse(intact.m_out);
   EXPECT_EQ(report["checksums"], false);
-  EXPECT_EQ(report["tables"], 20);
+  EXPECT_EQ(report["tables"], 23);
 
   Edit(work + "/articles/files/f3.0.dat",
        [](std::string* b) { b->replace(100, 200, std::string(200, '\0')); });
@@ -177,18 +179,29 @@ TEST(ztCheckCommand, ChecksTheStructureOfWorksWithoutChecksums) {
   EXPECT_NE(text.m_out.find("articles/files: "), std::string::npos) << text.m_out;
 }
 
-TEST(ztCheckCommand, NotesWorksWhoseMediaLoseTheirLastByte) {
-  const std::string note = "note: compiled before media files kept a final NUL byte";
-  EXPECT_EQ(ztRunTool({"check", ztSampleWork()}).m_out.find(note), std::string::npos);
-  ztTempDir dir;
-  const std::string work = ztCopySampleWork(dir.path());
-  WithoutChecksums(work);
-  Edit(work + "/work.ini", [](std::string* b) { b->erase(b->find("MEDIANUL=1\n"), 11); });
-  const ztToolRun text = ztRunTool({"check", work});
-  EXPECT_EQ(text.m_iStatus, 0) << text.m_out;
-  EXPECT_EQ(text.m_out.rfind(note, 0), 0u) << text.m_out;
-  const auto report = nlohmann::json::parse(ztRunTool({"check", work, "--json"}).m_out);
-  EXPECT_EQ(report["terminated_media"], false);
+// Works compiled before media kept their final byte, or before autocomplete tables, are noted.
+TEST(ztCheckCommand, NotesWorksCompiledBeforeNewerParts) {
+  struct Case {
+    const char* line;  // the description's line an older compiler did not write
+    const char* note;
+    const char* field;
+  } cases[] = {
+      {"MEDIANUL=1\n", "note: compiled before media files kept a final NUL byte",
+       "terminated_media"},
+      {"LEVEL0=autocomplete/keys\n", "note: compiled without autocomplete tables", "autocomplete"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ztRunTool({"check", ztSampleWork()}).m_out.find(c.note), std::string::npos);
+    ztTempDir dir;
+    const std::string work = ztCopySampleWork(dir.path());
+    WithoutChecksums(work);
+    Edit(work + "/work.ini", [&](std::string* b) { b->erase(b->find(c.line), strlen(c.line)); });
+    const ztToolRun text = ztRunTool({"check", work});
+    EXPECT_EQ(text.m_iStatus, 0) << text.m_out;
+    EXPECT_EQ(text.m_out.rfind(c.note, 0), 0u) << text.m_out;
+    const auto report = nlohmann::json::parse(ztRunTool({"check", work, "--json"}).m_out);
+    EXPECT_EQ(report[c.field], false) << c.field;
+  }
 }
 
 TEST(ztCheckCommand, RefusesWhatIsNoWork) {
