@@ -12,7 +12,10 @@
 #include "bridge/common/ztBridge.h"
 #include "bridge/interfaces/ztIXAutoComplete.h"
 #include "bridge/interfaces/ztIXRDFDataSource.h"
+#include "bridge/interfaces/ztIXStringSimplifier.h"
 #include "core/ZTEnvir.h"
+#include "core/ZTFactory.h"
+#include "core/ztIStringSimplifier.h"
 #include "find/ZTIRecordSet.h"
 #include "find/ztCreateRecordSet.h"
 #include "platform/xpcom/nsCOMPtr.h"
@@ -46,10 +49,19 @@ nsCOMPtr<ztIXRecordSet> Table(const Services& s, const char* path) {
   return set;
 }
 
-// The headword suggestions of the tables the work's description names.
+// The headword suggestions of the tables the work's description names, with its simplifier.
 bool StartSuggestions(Services* s) {
+  void* made = nullptr;
+  nsCOMPtr<ztIXStringSimplifier> simplifier;
+  if (ztCreateComponent("simplifier:unicode:uni_case,uni_comp", ztIStringSimplifier::GetZTIID(),
+                        &made) ||
+      WrapZTObject(static_cast<ztIStringSimplifier*>(made), NS_GET_IID(ztIXStringSimplifier),
+                   getter_VoidRefs(simplifier)) != NS_OK) {
+    return false;
+  }
   return ztCreateInstance(ZT_CONTRACTID("zt_auto_complete;2"), NS_GET_IID(ztIXAutoComplete),
                           getter_VoidRefs(s->m_suggestions)) == NS_OK &&
+         s->m_suggestions->SetSimplifier(simplifier.get()) == NS_OK &&
          s->m_suggestions->SetSource(0, Table(*s, "autocomplete/keys").get(), "", "", "", "", "",
                                      "WORDS", "WORDNO") == NS_OK &&
          s->m_suggestions->SetSource(1, Table(*s, "autocomplete/words").get(), "", "", "", "TEXT",

@@ -1,19 +1,20 @@
 // The autocomplete session's typed text: the input's pairs of bytes are UTF-16 code units
 // (surrogates and all), the first byte choosing IgnoreCase and ExactMatch. Each text is looked
-// up twice, the second time with the first list as the previous one, over a small chain written
-// when the target starts: level 0 keyed by the two-byte key, level 1 the headwords.
+// up twice, the second time with the first list as the previous one, over the autocomplete
+// tables of a small work compiled when the target starts, the typed text simplified to find
+// where its list begins.
 #include <stdlib.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <iterator>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "bridge/common/ztBridge.h"
 #include "bridge/interfaces/ztIXAutoComplete.h"
+#include "bridge/interfaces/ztIXStringSimplifier.h"
+#include "core/ZTFactory.h"
+#include "core/ztIStringSimplifier.h"
 #include "find/ZTIRecordSet.h"
 #include "find/ztCreateRecordSet.h"
 #include "fuzz/ztFuzzCheck.h"
@@ -21,10 +22,9 @@
 #include "platform/xpcom/nsXPCOM.h"
 #include "platform/xpcom/ztPlatformContracts.h"
 #include "platform/xpcom/ztSupports.h"
-#include "services/ztautocomplete/ztAutoCompleteKey.h"
+#include "platform/xpcom/ztUTF16.h"
 #include "testing/ztTempDir.h"
-#include "tools/writer/ZTTableWriter.h"
-#include "tools/writer/ZTWriterRow.h"
+#include "tools/zt/work/ZTWorkCompiler.h"
 
 namespace {
 
@@ -45,53 +45,19 @@ class Listener final : public ztSupports<nsIAutoCompleteListener> {
   ~Listener() override = default;
 };
 
-// Level 0 ("keys", KEY -> WORDS -> "keywords" WORD) and level 1 ("words", TEXT).
+// A work of one entry per word, compiled as zt build compiles one.
 bool WriteWork(const std::string& dir) {
-  std::vector<std::pair<PRUint32, PRUint32>> keyed;  // key, word
-  ZTTableWriter words, keys;
-  ZTDataFieldSpec data;
-  ZTLinkFieldSpec link;
-  link.m_pcTable = "../keywords";
-  int text = -1, key = -1, range = -1;
-  if (words.AddDataField("TEXT", data, &text) || words.Begin((dir + "/words").c_str()))
-    return false;
-  ZTWriterRow row(words.GetFieldCount());
-  for (PRUint32 i = 0; i < std::size(kWords); ++i) {
-    ztUTF16String wide;
-    ztAppendUTF8AsUTF16(kWords[i], strlen(kWords[i]), &wide);
-    keyed.emplace_back(ztAutoCompleteKey(wide), i);
-    row.SetText(text, kWords[i]);
-    if (words.AddRow(row)) return false;
+  ZTSource source;
+  source.m_manifest.m_name = "fuzz";
+  for (size_t i = 0; i < std::size(kWords); ++i) {
+    ZTSourceEntry entry;
+    entry.m_id = "e" + std::to_string(i);
+    entry.m_headwords = {kWords[i]};
+    entry.m_html = "<p>entry</p>";
+    source.m_entries.push_back(entry);
   }
-  std::sort(keyed.begin(), keyed.end());
-  std::vector<PRUint32> targets;
-  if (words.Finish() || keys.AddNumField("KEY", "ULONG", &key) ||
-      keys.AddLinkField("WORDS", link, &range) || keys.SetLookupField(key) ||
-      keys.Begin((dir + "/keys").c_str())) {
-    return false;
-  }
-  ZTWriterRow keyRow(keys.GetFieldCount());
-  for (size_t i = 0; i < keyed.size(); ++i) {
-    targets.push_back(keyed[i].second);
-    if (i + 1 < keyed.size() && keyed[i + 1].first == keyed[i].first) continue;
-    const PRUint32 count = static_cast<PRUint32>(std::count_if(
-        keyed.begin(), keyed.end(), [&](const auto& k) { return k.first == keyed[i].first; }));
-    keyRow.SetNum(key, keyed[i].first);
-    keyRow.SetLink(range, static_cast<PRUint32>(targets.size()) - count, count);
-    if (keys.AddRow(keyRow)) return false;
-  }
-  ZTTableWriter numbers;
-  int word = -1;
-  if (keys.Finish() || numbers.AddNumField("WORD", "ULONG", &word) ||
-      numbers.Begin((dir + "/keywords").c_str())) {
-    return false;
-  }
-  ZTWriterRow numberRow(numbers.GetFieldCount());
-  for (PRUint32 target : targets) {
-    numberRow.SetNum(word, target);
-    if (numbers.AddRow(numberRow)) return false;
-  }
-  return numbers.Finish() == 0;
+  ZTCompileSummary summary;
+  return ZTWorkCompiler().Compile(source, dir, &summary) == 0;
 }
 
 // The engine's table made the component the reader gets from the record-set services.
@@ -104,22 +70,36 @@ nsCOMPtr<ztIXRecordSet> Table(const std::string& path) {
   return set;
 }
 
+// The work's simplifier as a component.
+nsCOMPtr<ztIXStringSimplifier> Simplifier() {
+  void* made = nullptr;
+  nsCOMPtr<ztIXStringSimplifier> simplifier;
+  if (ztCreateComponent(ZTWorkCompiler::kDefaultSimplifier, ztIStringSimplifier::GetZTIID(),
+                        &made) == 0) {
+    WrapZTObject(static_cast<ztIStringSimplifier*>(made), NS_GET_IID(ztIXStringSimplifier),
+                 getter_VoidRefs(simplifier));
+  }
+  return simplifier;
+}
+
 ztIXAutoComplete* Start() {
   static ztTempDir* work = new ztTempDir();
   setenv("XDG_DATA_HOME", work->path().c_str(), 1);
   setenv("ZT_XPCOM_COMPONENT_PATH", ZT_XPCOM_COMPONENT_DIR, 1);
   setenv("ZT_COM_PATH", ZT_COMPONENT_DIR, 1);
   ztIXAutoComplete* session = nullptr;
-  if (!WriteWork(work->path()) || NS_InitXPCOM2(nullptr, nullptr) != NS_OK ||
+  if (!WriteWork(work->File("work")) || NS_InitXPCOM2(nullptr, nullptr) != NS_OK ||
       ztCreateInstance(ZT_CONTRACTID("zt_auto_complete;2"), NS_GET_IID(ztIXAutoComplete),
                        reinterpret_cast<void**>(&session)) != NS_OK) {
     abort();  // a target that cannot start tests nothing
   }
-  nsCOMPtr<ztIXRecordSet> keys = Table(work->File("keys"));
-  nsCOMPtr<ztIXRecordSet> words = Table(work->File("words"));
-  if (!keys || !words ||
-      session->SetSource(0, keys.get(), "", "", "", "", "", "WORDS", "WORD") != NS_OK ||
-      session->SetSource(1, words.get(), "", "", "", "TEXT", "", "", "") != NS_OK) {
+  nsCOMPtr<ztIXRecordSet> keys = Table(work->File("work/autocomplete/keys"));
+  nsCOMPtr<ztIXRecordSet> words = Table(work->File("work/autocomplete/words"));
+  nsCOMPtr<ztIXStringSimplifier> simplifier = Simplifier();
+  if (!keys || !words || !simplifier ||
+      session->SetSource(0, keys.get(), "", "", "", "", "", "WORDS", "WORDNO") != NS_OK ||
+      session->SetSource(1, words.get(), "", "", "", "TEXT", "", "", "") != NS_OK ||
+      session->SetSimplifier(simplifier.get()) != NS_OK) {
     abort();
   }
   return session;

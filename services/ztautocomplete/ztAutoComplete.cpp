@@ -87,6 +87,11 @@ nsresult ztAutoComplete::SetExactMatch(PRInt32 exactMatch) {
   return NS_OK;
 }
 
+nsresult ztAutoComplete::SetSimplifier(ztIXStringSimplifier* simplifier) {
+  m_simplifier = simplifier;
+  return NS_OK;
+}
+
 nsresult ztAutoComplete::Matches(const ztUTF16String& candidate, const ztUTF16String& s,
                                  bool* match) {
   *match = false;
@@ -164,7 +169,11 @@ nsresult ztAutoComplete::StartOf(const ztUTF16String& lower, PRUint32* start) {
   ztIXRecordSet* level1 = m_levels[1]->RecordSet();
   nsCOMPtr<ztIXField> lookup;
   if (NS_FAILED(level1->GetLookupField(getter_AddRefs(lookup))) || !lookup) return NS_OK;
-  const nsresult rv = level1->LookupText(lower.c_str(), ztfLookupEqualOrAfter, start);
+  PRUnichar* simplified = nullptr;
+  nsresult rv = m_simplifier ? m_simplifier->Simplify(lower.c_str(), &simplified) : NS_OK;
+  if (NS_FAILED(rv)) return rv;
+  rv = level1->LookupText(simplified ? simplified : lower.c_str(), ztfLookupEqualOrAfter, start);
+  NS_Free(simplified);
   if (rv == kNoKeyRecord) *start = PR_UINT32_MAX;
   return rv == kNoKeyRecord ? NS_OK : rv;
 }

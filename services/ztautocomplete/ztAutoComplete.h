@@ -1,10 +1,11 @@
 // ztAutoComplete: suggestions for a typed headword from a chain of record sets reached through
 // the record-set components. Each look-up lists the paths from the level-0 record of the
 // text's key down to the last configured level (stopping at kMaxSuggestions). When level 1 has
-// a text lookup field in the order of its records (lower-cased texts), the list begins at the
-// key's first level-1 record not below the lower-cased typed text, so that a key shared by
-// thousands of headwords still lists those that begin as typed. Consecutive look-ups with the
-// same key reuse the previous list when it holds every path from the new beginning on.
+// a text lookup field in the order of its records, the list begins at the key's first level-1
+// record not below the typed text (simplified by the session's simplifier, else lower-cased), so
+// that a key shared by thousands of headwords still lists those that begin as typed.
+// Consecutive look-ups with the same key reuse the previous list when it holds every path from
+// the new beginning on.
 #ifndef SERVICES_ZTAUTOCOMPLETE_ZTAUTOCOMPLETE_H_
 #define SERVICES_ZTAUTOCOMPLETE_ZTAUTOCOMPLETE_H_
 
@@ -37,7 +38,8 @@ class ztAutoComplete final : public ztSupports<ztIXAutoComplete> {
   nsresult ReuseList(nsIAutoCompleteResults* previous, const ztUTF16String& s,
                      nsIAutoCompleteResults** results);
   // The level-1 record at which the lower-cased typed text falls: the first whose lookup key is
-  // not below it (past the last record: PR_UINT32_MAX); 0 when level 1 has no lookup field.
+  // not below its simplified form (past the last record: PR_UINT32_MAX); 0 when level 1 has no
+  // lookup field.
   nsresult StartOf(const ztUTF16String& lower, PRUint32* start);
   // A new list for key and s, from the level-1 record start on.
   nsresult ComputeList(PRUint32 key, PRUint32 start, const ztUTF16String& s,
@@ -57,6 +59,7 @@ class ztAutoComplete final : public ztSupports<ztIXAutoComplete> {
   std::unique_ptr<ztAutoCompleteLevel> m_levels[kLevels];
   std::string m_texts[kLevels];  // the current record's text of each level during a walk
   nsCOMPtr<ztLowerCaser> m_lowerCaser;
+  nsCOMPtr<ztIXStringSimplifier> m_simplifier;  // of level 1's lookup keys; may be null
 };
 
 #endif  // SERVICES_ZTAUTOCOMPLETE_ZTAUTOCOMPLETE_H_

@@ -14,6 +14,7 @@
 #include "bridge/common/ztBridgeContracts.h"
 #include "bridge/interfaces/ztIXAutoComplete.h"
 #include "bridge/interfaces/ztIXFactory.h"
+#include "bridge/interfaces/ztIXStringSimplifier.h"
 #include "bridge/tests/ztBridgeTesting.h"
 #include "bridge/tests/ztFindTesting.h"
 #include "services/ztautocomplete/tests/ztSuggestionListener.h"
@@ -66,7 +67,8 @@ class AutoCompleteWorkTest : public ztBridgeTest {
     s_large = nullptr;
   }
 
-  // A session whose first levels (two or three) come from the description of the work.
+  // A session whose first levels (two or three) and simplifier come from the description of
+  // the work.
   nsresult Configure(const std::string& work, PRUint32 levels) {
     ZTWork description;
     EXPECT_EQ(description.ReadDescription(work), 0);
@@ -81,7 +83,10 @@ class AutoCompleteWorkTest : public ztBridgeTest {
                                 named("TEXT").c_str(), "", named("LINK").c_str(),
                                 named("TARGET").c_str());
     }
-    return rv;
+    nsCOMPtr<ztIXStringSimplifier> simplifier;
+    if (NS_SUCCEEDED(rv))
+      rv = simplifier.QueryFrom(Made(Described(description, "SIMPLIFIER1")).get());
+    return NS_SUCCEEDED(rv) ? m_session->SetSimplifier(simplifier.get()) : rv;
   }
 
   static std::string Described(const ZTWork& work, const std::string& key) {
@@ -91,14 +96,17 @@ class AutoCompleteWorkTest : public ztBridgeTest {
     return "";
   }
 
-  nsCOMPtr<ztIXRecordSet> Table(const std::string& path) {
+  // The component of the engine object that url makes.
+  nsCOMPtr<ztIXRefCount> Made(const std::string& url) {
     nsCOMPtr<ztIXFactory> factory = Create<ztIXFactory>(ZT_FACTORY_CONTRACTID);
     nsCOMPtr<ztIXRefCount> made;
-    EXPECT_EQ(factory->CreateInstance(("recordset:native:" + path).c_str(), getter_AddRefs(made)),
-              NS_OK)
-        << path;
+    EXPECT_EQ(factory->CreateInstance(url.c_str(), getter_AddRefs(made)), NS_OK) << url;
+    return made;
+  }
+
+  nsCOMPtr<ztIXRecordSet> Table(const std::string& path) {
     nsCOMPtr<ztIXRecordSet> set;
-    EXPECT_EQ(set.QueryFrom(made.get()), NS_OK);
+    EXPECT_EQ(set.QueryFrom(Made("recordset:native:" + path).get()), NS_OK);
     return set;
   }
 
@@ -127,23 +135,25 @@ TEST_F(AutoCompleteWorkTest, TheSampleWorkProposesItsHeadwordsAsTyped) {
   struct Case {
     const char* text;
     std::vector<std::string> first;  // the first suggestions, in order
+    PRInt32 index;                   // the default one
   } cases[] = {
-      // Headwords come in the byte order of their lower-cased texts: the unaccented variants
-      // and the other unaccented headwords of the key before the accented headwords.
+      // Headwords come in the order of their folded texts, spellings that fold alike in the
+      // headword list's order.
       {"cre",
-       {"creme", "creme anglaise", "creme brulee", "creme fraiche", "croissant", "crème",
-        "crème anglaise", "crème brûlée", "crème fraîche"}},
-      {"CRÈME B", {"crème brûlée", "crème fraîche"}},
+       {"creme", "crème", "creme anglaise", "crème anglaise", "creme brulee", "crème brûlée",
+        "creme fraiche", "crème fraîche", "croissant"},
+       0},
+      {"CRÈME B", {"creme brulee", "crème brûlée", "creme fraiche", "crème fraîche"}, 1},
       // A first character of two bytes, typed or folded.
-      {"écl", {"éclair"}},
-      {"ecl", {"eclair", "éclair"}},
-      {"pâte", {"pâte", "pâte feuilletée", "pâte à choux", "pâté"}},
+      {"écl", {"éclair"}, 0},
+      {"ecl", {"eclair", "éclair"}, 0},
+      {"pâté", {"pâte", "pâté", "pâte à choux", "pâte feuilletée"}, 1},
   };
   for (const Case& c : cases) {
     nsCOMPtr<ztSuggestionListener> listener = Lookup(c.text);
     EXPECT_EQ(listener->m_iStatus, 1) << c.text;
     EXPECT_EQ(First(listener->Texts(), c.first.size()), c.first) << c.text;
-    EXPECT_EQ(listener->DefaultIndex(), 0) << c.text;
+    EXPECT_EQ(listener->DefaultIndex(), c.index) << c.text;
   }
   EXPECT_EQ(Lookup("zz")->m_iStatus, 0);
 }
@@ -152,14 +162,12 @@ TEST_F(AutoCompleteWorkTest, AThirdLevelNamesTheEntries) {
   ASSERT_EQ(Configure(ZT_SAMPLE_WORK, 3), NS_OK);
   nsCOMPtr<ztSuggestionListener> listener = Lookup("creme b");
   ASSERT_EQ(listener->m_iStatus, 1);
-  const std::vector<std::string> values = listener->Texts();
-  ASSERT_FALSE(values.empty());
-  EXPECT_EQ(values[0], "creme brulee / crème brûlée");
+  EXPECT_EQ(First(listener->Texts(), 2), (std::vector<std::string>{"creme brulee / crème brûlée",
+                                                                   "crème brûlée / crème brûlée"}));
   // Both spellings lead to the same article file.
-  const auto accented = std::find(values.begin(), values.end(), "crème brûlée / crème brûlée");
-  ASSERT_NE(accented, values.end());
   const std::vector<std::string> files = listener->Texts(true);
-  EXPECT_EQ(files[accented - values.begin()], files[0]);
+  ASSERT_GE(files.size(), 2u);
+  EXPECT_EQ(files[0], files[1]);
 }
 
 TEST_F(AutoCompleteWorkTest, AListBeginsAtTheTypedBeginning) {
@@ -191,7 +199,7 @@ TEST_F(AutoCompleteWorkTest, AListBeginsAtTheTypedBeginning) {
                {"lexz", {}, 0},
                {"lez", {}, 0},
                {"éto", {"étoile"}, 1},
-               {"ÉT", {"étoile", "Été"}, 1},
+               {"ÉT", {"Été", "étoile"}, 1},
                {"éa0999", {"éa0999", "éa1000"}, 1}};
   for (const Case& c : cases) {
     nsCOMPtr<ztSuggestionListener> listener = Lookup(c.text);

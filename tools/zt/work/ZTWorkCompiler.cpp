@@ -55,7 +55,8 @@ std::string Description(const ZTSourceManifest& manifest, const ZTCompileSummary
          "\nWORDS=" + std::to_string(summary.m_uWordsIndexed) +
          "\n[WORDLIST]\nPATH=" + kZtHeadwordConfig + "\n[INDEX]\nPATH=" + kZtIndexConfig +
          "\n[FILESYSTEM]\nPATH=" + kZtArticleConfig + "\nENTRIES=/" + kZtEntryDir + "/\nMEDIA=/" +
-         kZtMediaDir + "/\nMEDIANUL=1\n" + ztAutoCompleteTables::Description();
+         kZtMediaDir + "/\nMEDIANUL=1\n" +
+         ztAutoCompleteTables::Description(ZTWorkCompiler::kDefaultSimplifier);
 }
 
 int MakeDirectory(const std::string& path) {

@@ -86,21 +86,22 @@ int CreateSimplifier(const char* url, ztRef<ztIStringSimplifier>* simplifier) {
 
 }  // namespace
 
-std::string ztAutoCompleteTables::Description() {
+std::string ztAutoCompleteTables::Description(const char* simplifierUrl) {
   const std::string dir = kZtAutoCompleteDir;
   return "[AUTOCOMPLETE]\nLEVEL0=" + dir + "/keys\nLINK0=WORDS\nTARGET0=WORDNO\nLEVEL1=" + dir +
          "/words\nTEXT1=TEXT\nLINK1=ENTRIES\nTARGET1=" + kZtEntryField +
-         "\nLEVEL2=" + kZtArticleDir + "/files\nTEXT2=TITLE\n";
+         "\nSIMPLIFIER1=" + simplifierUrl + "\nLEVEL2=" + kZtArticleDir + "/files\nTEXT2=TITLE\n";
 }
 
 int ztAutoCompleteTables::Write(const std::string& directory, const char* simplifierUrl) {
   ztRef<ztIStringSimplifier> folding;
   int rc = CreateSimplifier(simplifierUrl, &folding);
   if (!rc) rc = ReadHeadwords(directory);
+  if (!rc) rc = FoldHeadwords(folding.Get());
   const PRUint32 count = static_cast<PRUint32>(m_texts.size());
-  std::vector<PRUint32> order(count), rank(count), keys;
+  std::vector<PRUint32> order(count), keys;
   for (PRUint32 w = 0; w < count; ++w) order[w] = w;
-  ztSortByText(&order, [this](PRUint32 w) -> const std::string& { return m_lower[w]; });
+  ztSortByText(&order, [this](PRUint32 w) -> const std::string& { return m_folded[w]; });
   std::vector<std::pair<PRUint32, PRUint32>> keyWords;
   for (PRUint32 r = 0; !rc && r < count; ++r) {
     rc = KeysOf(order[r], folding.Get(), &keys);
@@ -138,11 +139,14 @@ int ztAutoCompleteTables::ReadHeadwords(const std::string& directory) {
     }
   }
   if (rc) return ZTError(rc, "[%s] Could not read the headwords of %s", kWho, path.c_str());
-  m_lower.reserve(count);
-  for (const std::string& word : m_texts) {
-    const ztUTF16String lower = Lower(word);
-    m_lower.emplace_back();
-    ztAppendUTF16AsUTF8(lower.data(), lower.size(), &m_lower.back());
+  return ZT_OK;
+}
+
+int ztAutoCompleteTables::FoldHeadwords(ztIStringSimplifier* folding) {
+  m_folded.resize(m_texts.size());
+  for (size_t w = 0; w < m_texts.size(); ++w) {
+    const int rc = Fold(folding, m_texts[w], &m_folded[w]);
+    if (rc) return ZTError(rc, "[%s] Could not fold %s", kWho, m_texts[w].c_str());
   }
   return ZT_OK;
 }
@@ -150,12 +154,11 @@ int ztAutoCompleteTables::ReadHeadwords(const std::string& directory) {
 int ztAutoCompleteTables::KeysOf(PRUint32 w, ztIStringSimplifier* folding,
                                  std::vector<PRUint32>* keys) const {
   keys->clear();
-  std::string folded, foldedFirst;
-  int rc = Fold(folding, m_texts[w], &folded);
-  if (!rc) rc = FoldFirst(folding, m_texts[w], &foldedFirst);
+  std::string foldedFirst;
+  const int rc = FoldFirst(folding, m_texts[w], &foldedFirst);
   if (rc) return ZTError(rc, "[%s] Could not fold %s", kWho, m_texts[w].c_str());
   AddKey(m_texts[w], keys);
-  AddKey(folded, keys);
+  AddKey(m_folded[w], keys);
   AddKey(foldedFirst, keys);
   std::sort(keys->begin(), keys->end());
   keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
@@ -167,7 +170,7 @@ int ztAutoCompleteTables::WriteWords(const std::string& directory,
   ztCellRows rows(3);
   rows.Reserve(order.size());
   for (PRUint32 w : order) {
-    rows.AddText(m_lower[w]);
+    rows.AddText(m_folded[w]);
     rows.AddText(m_texts[w]);
     rows.AddLink(m_entries[w].first, m_entries[w].second);
   }
