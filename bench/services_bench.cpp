@@ -173,8 +173,8 @@ class Counter final : public ztSupports<nsIAutoCompleteListener> {
   ~Counter() override = default;
 };
 
-// A new list each time (no previous results): "le" is shared by some 2,900 headwords, of which
-// the list takes the first 300; "lexi" lists from "lexical" on.
+// A new list each time (no previous results): "le" is shared by some 1,100 headwords, of which
+// the list takes the first 300; "lexi" lists from the first "lexi…" headword on.
 void BM_OnStartLookup(benchmark::State& state, const char* typed) {
   Services* s = TheServices(state);
   if (!s) return;
