@@ -1,14 +1,19 @@
 // The datasource through the platform over the sample work's tables: the headword table with
-// its literals and link sequences, the articles' titles, the synthetic sequences, and the
-// refusals.
+// its literals and link sequences, the articles' titles, the documents of a real search, the
+// synthetic sequences, and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "bridge/common/ztBridgeContracts.h"
+#include "bridge/findcommon/ztFindContracts.h"
+#include "bridge/interfaces/ztIXCursorRecordSet.h"
 #include "bridge/interfaces/ztIXFactory.h"
+#include "bridge/interfaces/ztIXIndex.h"
 #include "bridge/interfaces/ztIXRDFDataSource.h"
+#include "bridge/interfaces/ztIXStringSimplifier.h"
 #include "bridge/tests/ztBridgeTesting.h"
 #include "bridge/tests/ztFindTesting.h"
 #include "core/ZTBinary.h"
@@ -40,20 +45,32 @@ class RDFDataSourceTest : public ztBridgeTest {
     ASSERT_EQ(m_source->DeclareProperty("ENTRY", "LINK", "FILENO", "urn:zt:file:"), NS_OK);
   }
 
-  // A datasource over a table of the sample work, prefix P, all-property "all".
-  nsCOMPtr<ztIXRDFDataSource> Source(const std::string& table) {
+  // The component of the engine object that url makes.
+  nsCOMPtr<ztIXRefCount> Made(const std::string& url) {
     nsCOMPtr<ztIXFactory> factory = Create<ztIXFactory>(ZT_FACTORY_CONTRACTID);
     nsCOMPtr<ztIXRefCount> made;
-    EXPECT_EQ(factory->CreateInstance(("recordset:native:" + kWork + "/" + table).c_str(),
-                                      getter_AddRefs(made)),
-              NS_OK);
+    EXPECT_EQ(factory->CreateInstance(url.c_str(), getter_AddRefs(made)), NS_OK) << url;
+    return made;
+  }
+
+  // A table of the sample work.
+  nsCOMPtr<ztIXRecordSet> Table(const std::string& table) {
     nsCOMPtr<ztIXRecordSet> set;
-    EXPECT_EQ(set.QueryFrom(made.get()), NS_OK);
+    EXPECT_EQ(set.QueryFrom(Made("recordset:native:" + kWork + "/" + table).get()), NS_OK);
+    return set;
+  }
+
+  // A datasource over set, prefix P, all-property "all".
+  nsCOMPtr<ztIXRDFDataSource> Source(ztIXRecordSet* set) {
     nsCOMPtr<ztIXRDFDataSource> source =
         Create<ztIXRDFDataSource>(ZT_CONTRACTID("zt_rdfdatasource;2"));
-    EXPECT_EQ(source->Init(set.get(), P.c_str(), "all"), NS_OK);
-    EXPECT_EQ(source->Init(set.get(), "other:", "all"), NS_ERROR_FAILURE);
+    EXPECT_EQ(source->Init(set, P.c_str(), "all"), NS_OK);
+    EXPECT_EQ(source->Init(set, "other:", "all"), NS_ERROR_FAILURE);
     return source;
+  }
+
+  nsCOMPtr<ztIXRDFDataSource> Source(const std::string& table) {
+    return Source(Table(table).get());
   }
 
   nsCOMPtr<nsIRDFResource> Resource(const std::string& uri) {
@@ -122,9 +139,25 @@ class RDFDataSourceTest : public ztBridgeTest {
     return text;
   }
 
-  PRUint32 Count() {
-    std::vector<std::string> next = Targets(m_source.get(), P + "_all|all", kRdf + "nextVal");
+  PRUint32 Count(ztIXRDFDataSource* source) {
+    std::vector<std::string> next = Targets(source, P + "_all|all", kRdf + "nextVal");
     return next.size() == 1 ? static_cast<PRUint32>(std::stoul(next[0])) - 1 : 0;
+  }
+  PRUint32 Count() { return Count(m_source.get()); }
+
+  // The documents of a search of the sample work's index, as the cursor the index gives.
+  nsCOMPtr<ztIXCursor> Search(const char* query) {
+    nsCOMPtr<ztIXIndex> index = Create<ztIXIndex>(ZT_INDEX_CONTRACTID);
+    EXPECT_EQ(index->SetFileName((kWork + "/index/index.cfg").c_str()), NS_OK);
+    nsCOMPtr<ztIXStringSimplifier> simplifier;
+    EXPECT_EQ(simplifier.QueryFrom(Made("simplifier:unicode:uni_case,uni_comp").get()), NS_OK);
+    nsCOMPtr<ztIXIndexResult> result;
+    EXPECT_EQ(index->SearchExpression(Wide(query).c_str(), 0, simplifier.get(), nullptr,
+                                      getter_AddRefs(result)),
+              NS_OK);
+    nsCOMPtr<ztIXCursor> documents;
+    EXPECT_EQ(result->GetDocumentList(getter_AddRefs(documents)), NS_OK);
+    return documents;
   }
 
   nsCOMPtr<ztIXRDFDataSource> m_source;
@@ -235,6 +268,54 @@ TEST_F(RDFDataSourceTest, IsMadeByItsClassID) {
   nsCOMPtr<ztIXRDFDataSource> own;
   EXPECT_EQ(own.QueryFrom(made.get()), NS_OK);
   EXPECT_TRUE(NS_GET_IID(ztIXRDFDataSource).Equals(cid));
+}
+
+// A search's documents as the reader's result list shows them: the articles' file records that
+// the search found, as a cursor record set, their sequence, their titles, and the headword whose
+// entry link leads to one of them.
+TEST_F(RDFDataSourceTest, ShowsASearchsDocuments) {
+  nsCOMPtr<ztIXCursor> documents = Search("brûlée");
+  ASSERT_TRUE(documents);
+  std::vector<PRUint32> found(2, 0);
+  PRUint32 count = 0;
+  ASSERT_EQ(documents->GetCount(&count), NS_OK);
+  ASSERT_EQ(count, 2u);  // the articles crème brûlée and crème
+  for (PRUint32 i = 0; i < count; ++i) ASSERT_EQ(documents->GetElement(i, &found[i]), NS_OK);
+  nsCOMPtr<ztIXFindService> find = Create<ztIXFindService>(ZT_FIND_SERVICE_CONTRACTID);
+  nsCOMPtr<ztIXRecordSet> made;
+  ASSERT_EQ(find->OpenRecordSet("cursor:", getter_AddRefs(made)), NS_OK);
+  nsCOMPtr<ztIXCursorRecordSet> hits;
+  ASSERT_EQ(hits.QueryFrom(made.get()), NS_OK);
+  ASSERT_EQ(hits->SetCursorAndRecordSet(documents.get(), Table("articles/files").get()), NS_OK);
+  nsCOMPtr<ztIXRDFDataSource> source = Source(hits.get());
+  ASSERT_EQ(source->DeclareProperty("TITLE", "DATA", nullptr, nullptr), NS_OK);
+
+  EXPECT_EQ(Targets(source.get(), P + "_all|all", kRdf + "nextVal"), Texts{"3"});
+  Texts titles;
+  for (PRUint32 i = 0; i < count; ++i) {
+    const std::string hit = P + std::to_string(i);
+    EXPECT_EQ(Targets(source.get(), P + "_all|all", kRdf + "_" + std::to_string(i + 1)),
+              Texts{hit});
+    const std::string title = EngineText("articles/files", "TITLE", found[i]);
+    EXPECT_EQ(Targets(source.get(), hit, P + "TITLE"), Texts{title});
+    titles.push_back(title);
+  }
+  EXPECT_EQ(Targets(source.get(), P + "2", P + "TITLE"),
+            Texts{"error " + std::to_string(NS_ERROR_FAILURE)});
+  std::sort(titles.begin(), titles.end());
+  ASSERT_EQ(titles, (Texts{"crème", "crème brûlée"}));
+
+  // The headword crème brûlée links to the hit of that title.
+  const PRUint32 words = Count();
+  PRUint32 word = 0;
+  while (word < words &&
+         Targets(m_source.get(), P + std::to_string(word), P + "WORD") != Texts{"crème brûlée"}) {
+    ++word;
+  }
+  ASSERT_LT(word, words);
+  const PRUint32 hit = EngineText("articles/files", "TITLE", found[0]) == "crème brûlée" ? 0 : 1;
+  EXPECT_EQ(Targets(m_source.get(), P + "_ENTRY|" + std::to_string(word), kRdf + "_1"),
+            Texts{"urn:zt:file:" + std::to_string(found[hit])});
 }
 
 }  // namespace
