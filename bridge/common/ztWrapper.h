@@ -23,6 +23,7 @@
 #include "platform/xpcom/nsIClassInfo.h"
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/nsModuleInfo.h"
+#include "platform/xpcom/ztIIDArray.h"
 #include "platform/xpcom/ztSupports.h"
 
 template <class Interface, class Engine, bool kCreates>
@@ -66,20 +67,7 @@ class ztWrapper : public ztSupports<Interface> {
     constexpr PRUint32 n = ztChainLength<Interface>();
     const nsIID* chain[n];
     ztChainIIDs<Interface>(chain + n);
-    *count = 0;
-    *array = static_cast<nsIID**>(NS_Alloc(n * sizeof(nsIID*)));
-    if (!*array) return NS_ERROR_OUT_OF_MEMORY;
-    for (PRUint32 i = 0; i < n; ++i) {
-      (*array)[i] = static_cast<nsIID*>(nsMemory::Clone(chain[i], sizeof(nsIID)));
-      if (!(*array)[i]) {
-        while (i) NS_Free((*array)[--i]);
-        NS_Free(*array);
-        *array = nullptr;
-        return NS_ERROR_OUT_OF_MEMORY;
-      }
-    }
-    *count = n;
-    return NS_OK;
+    return ztCloneIIDs(chain, n, count, array);
   }
 
  protected:

@@ -14,17 +14,8 @@ class ztServiceComponent : public ztSupports<Interface> {
 
   // The component's interface as nsIClassInfo gives it: a new array of one new copy.
   static nsresult GetInterfaces(PRUint32* count, nsIID*** array) {
-    *count = 0;
-    *array = static_cast<nsIID**>(NS_Alloc(sizeof(nsIID*)));
-    if (!*array) return NS_ERROR_OUT_OF_MEMORY;
-    **array = static_cast<nsIID*>(nsMemory::Clone(&Interface::kIID, sizeof(nsIID)));
-    if (!**array) {
-      NS_Free(*array);
-      *array = nullptr;
-      return NS_ERROR_OUT_OF_MEMORY;
-    }
-    *count = 1;
-    return NS_OK;
+    const nsIID* own = &Interface::kIID;
+    return ztCloneIIDs(&own, 1, count, array);
   }
 
  protected:

@@ -22,9 +22,6 @@ const char ztFSStrategis::kDefaultEndTag[] = "</span>";
 
 namespace {
 
-// The interface identifier that earlier readers ask the strategy for; same operations.
-constexpr nsIID kFormerStrategisIID = {
-    0xc648f900, 0x9660, 0x11d7, {0x98, 0x99, 0x00, 0x50, 0x04, 0x32, 0x0a, 0xaa}};
 void WriteText(nsIOutputStream* out, const std::string& text) {
   PRUint32 written = 0;
   out->Write(text.data(), static_cast<PRUint32>(text.size()), &written);
@@ -47,9 +44,14 @@ std::string Markup(const std::string& given, const std::string& attribute, const
 }  // namespace
 
 void* ztFSStrategis::QueryOther(const nsIID& iid) {
-  if (!iid.Equals(kFormerStrategisIID)) return nullptr;
+  if (!iid.Equals(kFormerIID)) return ztServiceComponent<ztIStrategis>::QueryOther(iid);
   AddRef();
   return static_cast<ztIStrategis*>(this);
+}
+
+nsresult ztFSStrategis::GetInterfaces(PRUint32* count, nsIID*** array) {
+  const nsIID* both[] = {&ztIStrategis::kIID, &kFormerIID};
+  return ztCloneIIDs(both, 2, count, array);
 }
 
 nsresult ztFSStrategis::GetStartHltTag(char** tag) {

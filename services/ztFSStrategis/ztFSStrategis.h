@@ -8,16 +8,25 @@
 #include <string>
 
 #include "bridge/interfaces/ztIStrategis.h"
-#include "platform/xpcom/ztSupports.h"
+#include "services/common/ztServiceComponent.h"
 #include "services/ztFSStrategis/ztFSRequest.h"
 #include "services/ztFSStrategis/ztFileSystemCache.h"
 
 class ZTFSFile;
 class ZTFileSystem;
 
-class ztFSStrategis final : public ztSupports<ztIStrategis> {
+class ztFSStrategis final : public ztServiceComponent<ztIStrategis> {
  public:
+  static constexpr nsCID kCID = {
+      0x61895a59, 0x204d, 0x47fd, {0x8b, 0xb3, 0x9f, 0x98, 0x07, 0xb4, 0x0f, 0x12}};
+  // The interface identifier that earlier readers ask the strategy for; same operations.
+  static constexpr nsIID kFormerIID = {
+      0xc648f900, 0x9660, 0x11d7, {0x98, 0x99, 0x00, 0x50, 0x04, 0x32, 0x0a, 0xaa}};
+
   NS_DECL_ZTISTRATEGIS
+
+  // Both identifiers it answers, as its class information lists them.
+  static nsresult GetInterfaces(PRUint32* count, nsIID*** array);
 
   static const char kDefaultStartTag[];
   static const char kDefaultEndTag[];

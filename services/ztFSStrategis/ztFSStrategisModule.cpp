@@ -6,12 +6,9 @@
 
 namespace {
 
-constexpr nsCID kFSStrategisCID = {
-    0x61895a59, 0x204d, 0x47fd, {0x8b, 0xb3, 0x9f, 0x98, 0x07, 0xb4, 0x0f, 0x12}};
-
 const nsModuleComponentInfo kComponents[] = {
-    ztComponentRow<ztFSStrategis>(" ********  ztFSStrategis Component ********", kFSStrategisCID,
-                                  ZT_CONTRACTID("zt_strategis;2?name=fs")),
+    ZT_SERVICE_COMPONENT(ztFSStrategis, " ********  ztFSStrategis Component ********",
+                         ZT_CONTRACTID("zt_strategis;2?name=fs")),
 };
 
 }  // namespace

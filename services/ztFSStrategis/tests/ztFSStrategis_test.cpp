@@ -14,6 +14,7 @@
 #include "core/ZTEnvir.h"
 #include "frontends/fs/ZTFSFile.h"
 #include "frontends/fs/ZTFileSystem.h"
+#include "platform/xpcom/nsIClassInfo.h"
 #include "platform/xpcom/nsIIOService.h"
 #include "platform/xpcom/nsIInputStreamChannel.h"
 #include "platform/xpcom/nsMemory.h"
@@ -137,6 +138,33 @@ TEST_F(FSStrategisTest, OnlyConfigurationsOnTheSearchPathAreOpened) {
     EXPECT_EQ(page, "Strategis fs works, but does not answer request " + configuration +
                         "!/entries/cafe.html\n");
   }
+}
+
+// The strategy tells its class: its description, and the two identifiers it answers, the
+// current one and the one earlier readers ask for.
+TEST_F(FSStrategisTest, DescribesItsClassAndAnswersTheFormerInterface) {
+  const char* contract = ZT_CONTRACTID("zt_strategis;2?name=fs");
+  nsCOMPtr<nsIClassInfo> info = Create<nsIClassInfo>(contract);
+  ASSERT_TRUE(info);
+  char* description = nullptr;
+  ASSERT_EQ(info->GetClassDescription(&description), NS_OK);
+  EXPECT_STREQ(description, " ********  ztFSStrategis Component ********");
+  NS_Free(description);
+  nsIID former;
+  ASSERT_TRUE(former.Parse("c648f900-9660-11d7-9899-005004320aaa"));
+  PRUint32 count = 0;
+  nsIID** iids = nullptr;
+  ASSERT_EQ(info->GetInterfaces(&count, &iids), NS_OK);
+  ASSERT_EQ(count, 2u);
+  EXPECT_TRUE(iids[0]->Equals(NS_GET_IID(ztIStrategis)));
+  EXPECT_TRUE(iids[1]->Equals(former));
+  for (PRUint32 i = 0; i < count; ++i) NS_Free(iids[i]);
+  NS_Free(iids);
+  nsCOMPtr<ztIStrategis> strategy = Create<ztIStrategis>(contract);
+  ztIStrategis* asFormer = nullptr;
+  ASSERT_EQ(strategy->QueryInterface(former, reinterpret_cast<void**>(&asFormer)), NS_OK);
+  EXPECT_EQ(asFormer, strategy.get());
+  asFormer->Release();
 }
 
 TEST_F(FSStrategisTest, ScriptsReachThePagesThroughTheGateway) {
