@@ -6,8 +6,8 @@
 
 #include <prlink.h>
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,8 +51,8 @@ class NS_COM ztComponentManager final
   nsresult FactoryOf(const nsCID& cid, nsIFactory** result);
   nsresult CidOf(const char* contractID, nsCID* cid) const;
 
-  std::map<nsCID, ClassEntry> m_classes;
-  std::map<std::string, nsCID> m_contracts;
+  std::unordered_map<nsCID, ClassEntry> m_classes;
+  std::unordered_map<std::string, nsCID> m_contracts;
   std::vector<std::pair<nsCID, nsCOMPtr<nsISupports>>> m_services;
   std::vector<nsCOMPtr<nsIModule>> m_modules;
   nsIModule* m_pRegistering = nullptr;

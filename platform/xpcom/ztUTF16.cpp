@@ -91,6 +91,33 @@ void ztAppendUTF8AsUTF16(const char* text, size_t length, ztUTF16String* out) {
   }
 }
 
+size_t ztUTF8Sequence(const unsigned char* text, size_t length, bool* wellFormed) {
+  const unsigned char lead = text[0];
+  size_t needed = 3;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the next byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    needed = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    needed = 2;
+    if (lead == 0xE0) low = 0xA0;   // overlong below
+    if (lead == 0xED) high = 0x9F;  // surrogates above
+  } else if (lead < 0xF0 || lead > 0xF4) {
+    *wellFormed = false;
+    return 1;
+  } else if (lead == 0xF0) {
+    low = 0x90;
+  } else if (lead == 0xF4) {
+    high = 0x8F;  // beyond U+10FFFF above
+  }
+  size_t used = 1;
+  while (used <= needed && used < length && text[used] >= low && text[used] <= high) {
+    ++used;
+    low = 0x80, high = 0xBF;
+  }
+  *wellFormed = used == needed + 1;
+  return used;
+}
+
 size_t ztUTF16Length(const PRUnichar* text) {
   size_t n = 0;
   while (text[n]) ++n;
