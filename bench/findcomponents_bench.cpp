@@ -298,10 +298,10 @@ void BM_Highlight_Engine(benchmark::State& state) {
 
 // --- The components' C++ calls ---
 
-nsCOMPtr<ztIXCursor> ComponentWords(Work* w, const char* word, int mode) {
+nsCOMPtr<ztIXCursor> ComponentWords(Work* w, const ztUTF16String& word, int mode) {
   PRUnichar* key = nullptr;
   nsCOMPtr<ztIXCursor> words;
-  w->m_simplifier->Simplify(Wide(word).c_str(), &key);
+  w->m_simplifier->Simplify(word.c_str(), &key);
   std::string narrow;
   ztAppendUTF16AsUTF8(key, ztUTF16Length(key), &narrow);
   NS_Free(key);
@@ -325,9 +325,10 @@ std::string ComponentText(Work* w, PRUint32 record) {
 
 void BM_ExactLookup_Component(benchmark::State& state) {
   Work* w = TheWork(state);
+  const ztUTF16String word = Wide(kExact);
   for (auto _ : state) {
     if (!w) break;
-    nsCOMPtr<ztIXCursor> words = ComponentWords(w, kExact, ZTWordList::eExact);
+    nsCOMPtr<ztIXCursor> words = ComponentWords(w, word, ZTWordList::eExact);
     PRUint32 count = 0;
     PRUint32 first = 0;
     words->GetCount(&count);
@@ -338,9 +339,10 @@ void BM_ExactLookup_Component(benchmark::State& state) {
 
 void BM_BeginsWith50_Component(benchmark::State& state) {
   Work* w = TheWork(state);
+  const ztUTF16String prefix = Wide(kPrefix);
   for (auto _ : state) {
     if (!w) break;
-    nsCOMPtr<ztIXCursor> words = ComponentWords(w, kPrefix, ZTWordList::eBeginsWith);
+    nsCOMPtr<ztIXCursor> words = ComponentWords(w, prefix, ZTWordList::eBeginsWith);
     PRUint32 count = 0;
     words->GetCount(&count);
     for (PRUint32 i = 0; i < count && i < kShown; ++i) {

@@ -1,5 +1,7 @@
 #include "platform/xpcom/ztUTF16.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/xpcom/nsMemory.h"
@@ -64,11 +66,24 @@ PRUint32 DecodeUTF8(const unsigned char* text, size_t length, size_t* used) {
   return c;
 }
 
+// Appends the run of ASCII characters that begins at text[i], unchanged; the index after it.
+template <class From, class To>
+size_t AppendASCII(const From* text, size_t i, size_t length, To* out) {
+  size_t end = i;
+  while (end < length && text[end] < 0x80) ++end;
+  const size_t at = out->size();
+  out->resize(at + (end - i));
+  std::copy(text + i, text + end, out->begin() + static_cast<std::ptrdiff_t>(at));
+  return end;
+}
+
 }  // namespace
 
 void ztAppendUTF16AsUTF8(const PRUnichar* text, size_t length, std::string* out) {
   out->reserve(out->size() + length);
   for (size_t i = 0; i < length; ++i) {
+    i = AppendASCII(text, i, length, out);
+    if (i == length) break;
     PRUint32 c = text[i];
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 &&
         text[i + 1] <= 0xDFFF) {
@@ -85,6 +100,8 @@ void ztAppendUTF8AsUTF16(const char* text, size_t length, ztUTF16String* out) {
   out->reserve(out->size() + length);
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
   for (size_t i = 0; i < length;) {
+    i = AppendASCII(bytes, i, length, out);
+    if (i == length) break;
     size_t used;
     PutUTF16(DecodeUTF8(bytes + i, length - i, &used), out);
     i += used;
