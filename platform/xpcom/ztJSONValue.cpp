@@ -1,5 +1,9 @@
 #include "platform/xpcom/ztJSONValue.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
+#include <cmath>
 #include <cstring>
 
 #include "platform/xpcom/ztUTF16.h"
@@ -122,10 +126,18 @@ class ztJSONReader {
       p += exponent;
       integer = false;
     }
+    const char* start = m_p;
     m_p = p;
     out->m_kind = ztJSONValue::Kind::Float;
     if (integer) Integer(digits, whole, negative, out);
-    return true;
+    return out->m_kind != ztJSONValue::Kind::Float || Finite(std::string(start, p));
+  }
+
+  // Whether a float is within the range of a double (one beyond it is refused, as other
+  // readers refuse it), read whatever the process's locale.
+  static bool Finite(const std::string& number) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return std::isfinite(strtod_l(number.c_str(), nullptr, c));
   }
 
   // The digits as an integer when it fits 64 bits (signed when negative); else it stays a float.

@@ -1,7 +1,8 @@
 // ztJSONValue: a JSON value as the script gateway reads it from a request. Parse accepts
 // exactly RFC 8259 JSON in UTF-8 (an optional byte-order mark before it): texts must be valid
 // UTF-8 and their escapes whole surrogate pairs. Integers are kept as such (unsigned when not
-// negative); a number with a fraction or an exponent, or too large for 64 bits, is a float.
+// negative); a number with a fraction or an exponent, or too large for 64 bits, is a float,
+// and one beyond the range of a double is refused.
 // Of members sharing a name, the last one counts.
 #ifndef PLATFORM_XPCOM_ZTJSONVALUE_H_
 #define PLATFORM_XPCOM_ZTJSONVALUE_H_
