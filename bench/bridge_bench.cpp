@@ -1,6 +1,10 @@
 // The cost of the component bridge and the script gateway: Simplify of a short accented word
 // through the component and by the direct engine call; WrapZTObject of a native table; a
 // gateway call with two scalar arguments, alone and in a batch of 100.
+//
+// Figures (CPU time, median of 3 runs on 2 cores shared with other builds): Simplify 84 ns by
+// the engine, 142 ns through the component, 68 ns of which are the two conversions;
+// WrapZTObject 36 ns; a gateway call 485 ns, 449 ns a call in a batch of 100.
 #include <benchmark/benchmark.h>
 #include <prmem.h>
 #include <stdlib.h>

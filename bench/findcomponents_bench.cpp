@@ -3,6 +3,18 @@
 // first 50 headwords, a two-word search scoring its first 20 documents, reading a record's data
 // field and highlighting an article; each by the engine's own calls, by the components' C++
 // calls, and through the script gateway call by call and in batches.
+//
+// Figures (CPU time, median of 3 runs on 2 cores shared with other builds; GCIDE), engine /
+// components (ratio) / gateway call by call / gateway in batches:
+//   exact look-up            0.59 us / 0.74 us (1.25) / 12.6 us / 12.3 us
+//   begins-with, 50 texts    19.3 us / 27.2 us (1.41) /  626 us /  559 us
+//   search, 20 scored        29.6 us / 30.2 us (1.02) /  169 us /  158 us
+//   a record's data field    0.58 us / 0.77 us (1.32) / 10.8 us / 10.4 us
+//   highlighting             43.1 us / 44.1 us (1.02) / 72.3 us / 69.4 us
+// Where components stay above 1.2 times the engine, each record read makes two new components
+// (docs/deviations.md). About two thirds of a gateway figure is this benchmark's own JSON work
+// on the script's side (nlohmann, building requests and reading answers); the gateway itself
+// takes about 0.5 us a call (bench/bridge_bench).
 #include <benchmark/benchmark.h>
 #include <prmem.h>
 #include <stdlib.h>
@@ -298,10 +310,10 @@ void BM_Highlight_Engine(benchmark::State& state) {
 
 // --- The components' C++ calls ---
 
-nsCOMPtr<ztIXCursor> ComponentWords(Work* w, const char* word, int mode) {
+nsCOMPtr<ztIXCursor> ComponentWords(Work* w, const ztUTF16String& word, int mode) {
   PRUnichar* key = nullptr;
   nsCOMPtr<ztIXCursor> words;
-  w->m_simplifier->Simplify(Wide(word).c_str(), &key);
+  w->m_simplifier->Simplify(word.c_str(), &key);
   std::string narrow;
   ztAppendUTF16AsUTF8(key, ztUTF16Length(key), &narrow);
   NS_Free(key);
@@ -325,9 +337,10 @@ std::string ComponentText(Work* w, PRUint32 record) {
 
 void BM_ExactLookup_Component(benchmark::State& state) {
   Work* w = TheWork(state);
+  const ztUTF16String word = Wide(kExact);
   for (auto _ : state) {
     if (!w) break;
-    nsCOMPtr<ztIXCursor> words = ComponentWords(w, kExact, ZTWordList::eExact);
+    nsCOMPtr<ztIXCursor> words = ComponentWords(w, word, ZTWordList::eExact);
     PRUint32 count = 0;
     PRUint32 first = 0;
     words->GetCount(&count);
@@ -338,9 +351,10 @@ void BM_ExactLookup_Component(benchmark::State& state) {
 
 void BM_BeginsWith50_Component(benchmark::State& state) {
   Work* w = TheWork(state);
+  const ztUTF16String prefix = Wide(kPrefix);
   for (auto _ : state) {
     if (!w) break;
-    nsCOMPtr<ztIXCursor> words = ComponentWords(w, kPrefix, ZTWordList::eBeginsWith);
+    nsCOMPtr<ztIXCursor> words = ComponentWords(w, prefix, ZTWordList::eBeginsWith);
     PRUint32 count = 0;
     words->GetCount(&count);
     for (PRUint32 i = 0; i < count && i < kShown; ++i) {

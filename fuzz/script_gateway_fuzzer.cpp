@@ -9,7 +9,9 @@
 #include <set>
 #include <string>
 
+#include "fuzz/ztFuzzCheck.h"
 #include "platform/xpcom/nsXPCOM.h"
+#include "platform/xpcom/ztJSONValue.h"
 #include "platform/xpcom/ztScriptGateway.h"
 #include "testing/ztTempDir.h"
 
@@ -51,9 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!started) return 0;
   const std::string request(reinterpret_cast<const char*>(data), size);
   nlohmann::json parsed = nlohmann::json::parse(request, nullptr, false);
+  // The gateway reads what nlohmann reads (which stops at a zero byte), as deep as it allows.
+  ztJSONValue read;
+  const ztJSONValue::Parsed outcome =
+      ztJSONValue::Parse(request, ztScriptGateway::kMaxDepth, &read);
+  if (outcome != ztJSONValue::Parsed::TooDeep && request.find('\0') == std::string::npos) {
+    ztFuzzCheck((outcome == ztJSONValue::Parsed::Ok) == !parsed.is_discarded());
+  }
   if (!parsed.is_discarded() && TouchesFiles(parsed)) return 0;
   ztScriptGateway gateway;
   const std::string answer = gateway.Call(request);
-  if (nlohmann::json::parse(answer, nullptr, false).is_discarded()) abort();
+  ztFuzzCheck(!nlohmann::json::parse(answer, nullptr, false).is_discarded());
   return 0;
 }

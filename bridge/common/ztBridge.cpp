@@ -2,7 +2,9 @@
 
 #include <prmem.h>
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/xpcom/nsCOMPtr.h"
 #include "platform/xpcom/nsMemory.h"
@@ -38,19 +40,31 @@ nsresult WrapZTObject(ZTRefCount* object, const nsIID& iid, void** result) {
 }
 
 ztUTF8Text::ztUTF8Text(const PRUnichar* text) {
-  nsStringContainer source;
-  NS_StringContainerInit2(source, text, PR_UINT32_MAX, NS_STRING_CONTAINER_INIT_DEPEND);
-  m_status = NS_UTF16ToCString(source, NS_CSTRING_ENCODING_UTF8, m_text);
-  NS_StringContainerFinish(source);
+  try {
+    ztAppendUTF16AsUTF8(text, ztUTF16Length(text), &m_text);
+  } catch (const std::bad_alloc&) {
+    m_status = NS_ERROR_OUT_OF_MEMORY;
+  }
 }
 
-// Converted straight into the caller's copy, without the string containers in between.
+// Converted straight into the caller's copy: at once when the text is ASCII (a UTF-16 copy has
+// as many units as the text has bytes), else through a wide string.
 nsresult ztCopyUTF16(const char* text, PRUnichar** result) {
-  ztUTF16String wide;
-  if (text) ztAppendUTF8AsUTF16(text, std::strlen(text), &wide);
-  *result =
-      static_cast<PRUnichar*>(nsMemory::Clone(wide.c_str(), (wide.size() + 1) * sizeof(PRUnichar)));
-  return *result ? NS_OK : NS_ERROR_OUT_OF_MEMORY;
+  const size_t length = text ? std::strlen(text) : 0;
+  size_t ascii = 0;
+  while (ascii < length && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+  if (ascii < length) {
+    ztUTF16String wide;
+    ztAppendUTF8AsUTF16(text, length, &wide);
+    *result = static_cast<PRUnichar*>(
+        nsMemory::Clone(wide.c_str(), (wide.size() + 1) * sizeof(PRUnichar)));
+    return *result ? NS_OK : NS_ERROR_OUT_OF_MEMORY;
+  }
+  *result = static_cast<PRUnichar*>(NS_Alloc((length + 1) * sizeof(PRUnichar)));
+  if (!*result) return NS_ERROR_OUT_OF_MEMORY;
+  std::copy(text, text + length, *result);
+  (*result)[length] = 0;
+  return NS_OK;
 }
 
 nsresult ztReturnUTF16(char* engineText, PRUnichar** result) {

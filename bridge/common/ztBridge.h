@@ -4,6 +4,8 @@
 #ifndef BRIDGE_COMMON_ZTBRIDGE_H_
 #define BRIDGE_COMMON_ZTBRIDGE_H_
 
+#include <string>
+
 #include "bridge/interfaces/ztIXRefCount.h"
 #include "core/ZTRefCount.h"
 #include "platform/xpcom/nsStringAPI.h"
@@ -41,13 +43,13 @@ nsresult UnwrapZTObject(I* argument, nsresult (I::*getter)(E**), E** object) {
 class ztUTF8Text {
  public:
   explicit ztUTF8Text(const PRUnichar* text);
-  const char* get() const { return m_text.get(); }
+  const char* get() const { return m_text.c_str(); }
   // The conversion's status (it fails only when memory runs out).
   nsresult Status() const { return m_status; }
 
  private:
-  nsCString m_text;
-  nsresult m_status;
+  std::string m_text;
+  nsresult m_status = NS_OK;
 };
 
 // A new UTF-16 copy (from NS_Alloc) of a UTF-8 text (null reads as empty) in *result.

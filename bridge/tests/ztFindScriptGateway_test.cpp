@@ -260,6 +260,8 @@ TEST_F(FindScriptGatewayTest, UntrustedCallsGetAClearStatus) {
       {"negative index", On(cursor, "ztIXCursor", "GetElement", {-1}), kInvalidArg},
       {"word list as a record set", On(cursor, "ztIXCursor", "GetRecord", {m_words, 0, 0}),
        kInvalidArg},
+      {"inherited method under an interface the object lacks",
+       On(m_words, "ztIXRegExpWordList", "GetWords", {0, 0, nullptr, "", "x"}), kNoInterface},
   };
   for (const Case& c : cases) {
     const json answer = Play(c.call);

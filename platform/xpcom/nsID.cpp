@@ -36,11 +36,6 @@ bool Expect(const char*& p, char c) {
 
 }  // namespace
 
-bool nsID::Equals(const nsID& other) const {
-  return m0 == other.m0 && m1 == other.m1 && m2 == other.m2 &&
-         std::memcmp(m3, other.m3, sizeof m3) == 0;
-}
-
 bool operator<(const nsID& a, const nsID& b) {
   if (a.m0 != b.m0) return a.m0 < b.m0;
   if (a.m1 != b.m1) return a.m1 < b.m1;

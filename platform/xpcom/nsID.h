@@ -2,6 +2,9 @@
 #ifndef PLATFORM_XPCOM_NSID_H_
 #define PLATFORM_XPCOM_NSID_H_
 
+#include <cstring>
+#include <functional>
+
 #include "platform/xpcom/nscore.h"
 
 // Length of the text form "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" with its braces and NUL.
@@ -13,7 +16,7 @@ struct NS_COM nsID {
   PRUint16 m2;
   PRUint8 m3[8];
 
-  bool Equals(const nsID& other) const;
+  bool Equals(const nsID& other) const { return std::memcmp(this, &other, sizeof(nsID)) == 0; }
   // Reads the text form, with or without braces, hexadecimal digits of either case; false
   // (and the identifier unchanged) for anything else, including trailing characters.
   bool Parse(const char* text);
@@ -31,6 +34,18 @@ inline bool operator!=(const nsID& a, const nsID& b) {
 }
 // An order on identifiers, for maps keyed by them.
 NS_COM bool operator<(const nsID& a, const nsID& b);
+
+// Identifiers as keys of hashed maps: their 16 bytes folded into one word.
+namespace std {
+template <>
+struct hash<nsID> {
+  size_t operator()(const nsID& id) const noexcept {
+    PRUint64 half[2];
+    std::memcpy(half, &id, sizeof half);
+    return static_cast<size_t>((half[0] ^ half[1]) * 0x9E3779B97F4A7C15ull);
+  }
+};
+}  // namespace std
 
 typedef nsID nsIID;
 typedef nsID nsCID;

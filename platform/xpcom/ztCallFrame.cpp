@@ -4,43 +4,40 @@
 
 #include "platform/xpcom/nsMemory.h"
 
-using nlohmann::json;
-
 namespace {
 
-std::string Utf8Of(const PRUnichar* text, size_t length) {
-  std::string out;
-  ztAppendUTF16AsUTF8(text, length, &out);
-  return out;
+void WriteUTF8Of(const PRUnichar* text, size_t length, ztJSONWriter* out) {
+  std::string narrow;
+  ztAppendUTF16AsUTF8(text, length, &narrow);
+  out->Text(narrow);
 }
 
 // An integer of the script within [low, high].
-bool ReadInteger(const json& value, long long low, long long high, long long* out) {
-  if (value.is_number_unsigned()) {
-    const unsigned long long u = value.get<unsigned long long>();
+bool ReadInteger(const ztJSONValue& value, long long low, long long high, long long* out) {
+  if (value.IsUnsigned()) {
+    const unsigned long long u = value.GetUnsigned();
     if (u > static_cast<unsigned long long>(high)) return false;
     *out = static_cast<long long>(u);
     return true;
   }
-  if (!value.is_number_integer()) return false;
-  *out = value.get<long long>();
+  if (!value.IsInteger()) return false;
+  *out = value.GetSigned();
   return *out >= low && *out <= high;
 }
 
-// A string of the script that a C string can carry (no zero character).
-bool ReadText(const json& value, std::string* out) {
-  if (!value.is_string()) return false;
-  *out = value.get<std::string>();
-  return out->find('\0') == std::string::npos;
+// A string of the script that a C string can carry (no zero character), or null.
+const std::string* ReadText(const ztJSONValue& value) {
+  if (!value.IsText() || value.GetText().find('\0') != std::string::npos) return nullptr;
+  return &value.GetText();
 }
 
 // A truth value or a 32-bit integer of the script as the 32 bits of its variant.
-bool ReadWord(ztParamKind kind, const json& value, PRUint32* word) {
+bool ReadWord(ztParamKind kind, const ztJSONValue& value, PRUint32* word) {
   long long n = 0;
   bool ok;
   if (kind == ztParamKind::Bool) {
-    ok = value.is_boolean();
-    n = ok && value.get<bool>() ? PR_TRUE : PR_FALSE;
+    ok = value.IsBool();
+    n = ok && value.GetBool() ? PR_TRUE : PR_FALSE;
   } else if (kind == ztParamKind::Int32) {
     ok = ReadInteger(value, PR_INT32_MIN, PR_INT32_MAX, &n);
   } else {
@@ -66,8 +63,9 @@ ztCallFrame::ztCallFrame(const ztMethodInfo& method, ztHandleTable* handles)
 
 ztCallFrame::~ztCallFrame() {
   m_bDiscarding = true;
+  ztJSONWriter unread;
   for (PRUint32 i = 0; i < m_method.paramCount; ++i) {
-    if (m_method.params[i].out) Take(i);
+    if (m_method.params[i].out) Take(i, &unread);
   }
 }
 
@@ -88,11 +86,7 @@ void ztCallFrame::PrepareOut(PRUint32 i) {
   }
 }
 
-nsresult ztCallFrame::SetArguments(const json& args, std::string* error) {
-  if (!args.is_array()) {
-    *error = "args must be an array";
-    return NS_ERROR_INVALID_ARG;
-  }
+nsresult ztCallFrame::SetArguments(const std::vector<ztJSONValue>& args, std::string* error) {
   size_t next = 0;
   for (PRUint32 i = 0; i < m_method.paramCount; ++i) {
     if (m_method.params[i].out || IsSize(i)) continue;
@@ -112,16 +106,15 @@ nsresult ztCallFrame::SetArguments(const json& args, std::string* error) {
   return NS_OK;
 }
 
-nsresult ztCallFrame::SetIID(const json& value, const nsIID** iid, std::string* error) {
-  std::string text;
+nsresult ztCallFrame::SetIID(const ztJSONValue& value, const nsIID** iid, std::string* error) {
   nsID id;
-  if (ReadText(value, &text)) {
-    if (const ztInterfaceInfo* info = ztInterfaceInfo::Find(text.c_str())) {
+  if (const std::string* text = ReadText(value)) {
+    if (const ztInterfaceInfo* info = ztInterfaceInfo::Find(text->c_str())) {
       m_iids.push_back(info->iid);
       *iid = &m_iids.back();
       return NS_OK;
     }
-    if (id.Parse(text.c_str())) {
+    if (id.Parse(text->c_str())) {
       m_iids.push_back(id);
       *iid = &m_iids.back();
       return NS_OK;
@@ -131,7 +124,7 @@ nsresult ztCallFrame::SetIID(const json& value, const nsIID** iid, std::string* 
   return NS_ERROR_INVALID_ARG;
 }
 
-nsresult ztCallFrame::SetIn(PRUint32 i, const json& value, std::string* error) {
+nsresult ztCallFrame::SetIn(PRUint32 i, const ztJSONValue& value, std::string* error) {
   const ztParamInfo& p = m_method.params[i];
   bool ok = false;
   switch (p.kind) {
@@ -172,11 +165,12 @@ nsresult ztCallFrame::SetIn(PRUint32 i, const json& value, std::string* error) {
   return NS_OK;
 }
 
-bool ztCallFrame::SetText(PRUint32 i, const json& value) {
+bool ztCallFrame::SetText(PRUint32 i, const ztJSONValue& value) {
   const ztParamKind kind = m_method.params[i].kind;
   ztVariant& v = m_args[i];
-  std::string text;
-  if (!ReadText(value, &text)) return false;
+  const std::string* read = ReadText(value);
+  if (!read) return false;
+  const std::string& text = *read;
   if (kind == ztParamKind::String || kind == ztParamKind::ACString) {
     m_narrow.push_back(text);
     std::string& narrow = m_narrow.back();
@@ -202,9 +196,9 @@ bool ztCallFrame::SetText(PRUint32 i, const json& value) {
   return true;
 }
 
-nsresult ztCallFrame::SetInterface(PRUint32 i, const json& value, std::string* error) {
+nsresult ztCallFrame::SetInterface(PRUint32 i, const ztJSONValue& value, std::string* error) {
   const ztParamInfo& p = m_method.params[i];
-  if (value.is_null()) return NS_OK;
+  if (value.IsNull()) return NS_OK;
   long long n = 0;
   nsISupports* object = ReadInteger(value, 1, PR_UINT32_MAX, &n)
                             ? m_pHandles->Find(static_cast<PRUint32>(n))
@@ -223,24 +217,25 @@ nsresult ztCallFrame::SetInterface(PRUint32 i, const json& value, std::string* e
   return NS_OK;
 }
 
-nsresult ztCallFrame::SetArray(PRUint32 i, const json& value, std::string* error) {
+nsresult ztCallFrame::SetArray(PRUint32 i, const ztJSONValue& value, std::string* error) {
   const ztParamInfo& p = m_method.params[i];
-  if (!value.is_array() || value.size() > kMaxArray) {
+  const std::vector<ztJSONValue>& elements = value.Elements();
+  if (!value.IsArray() || elements.size() > kMaxArray) {
     *error = std::string("argument ") + p.name + " must be an array of at most 65536 values";
     return NS_ERROR_INVALID_ARG;
   }
-  m_args[p.ref].val.u32 = static_cast<PRUint32>(value.size());
+  m_args[p.ref].val.u32 = static_cast<PRUint32>(elements.size());
   if (IsPointerKind(p.kind)) {
     m_pointers.emplace_back();
-    for (const json& element : value) {
-      std::string text;
+    for (const ztJSONValue& element : elements) {
       const nsIID* iid = nullptr;
       if (p.kind == ztParamKind::String) {
-        if (!ReadText(element, &text)) {
+        const std::string* text = ReadText(element);
+        if (!text) {
           *error = std::string("wrong value in array ") + p.name;
           return NS_ERROR_INVALID_ARG;
         }
-        m_narrow.push_back(text);
+        m_narrow.push_back(*text);
         m_pointers.back().push_back(m_narrow.back().c_str());
       } else {
         nsresult rv = SetIID(element, &iid, error);
@@ -252,7 +247,7 @@ nsresult ztCallFrame::SetArray(PRUint32 i, const json& value, std::string* error
     return NS_OK;
   }
   m_words.emplace_back();
-  for (const json& element : value) {
+  for (const ztJSONValue& element : elements) {
     PRUint32 word = 0;
     if (!ReadWord(p.kind, element, &word)) {
       *error = std::string("wrong value in array ") + p.name;
@@ -268,91 +263,90 @@ nsresult ztCallFrame::Invoke(void* self) {
   return m_method.invoke(self, m_args.data());
 }
 
-json ztCallFrame::TakeElement(ztParamKind kind, void* array, PRUint32 index) {
+void ztCallFrame::TakeElement(ztParamKind kind, void* array, PRUint32 index, ztJSONWriter* out) {
   switch (kind) {
     case ztParamKind::Bool:
-      return static_cast<PRBool*>(array)[index] != 0;
+      return out->Bool(static_cast<PRBool*>(array)[index] != 0);
     case ztParamKind::Int32:
-      return static_cast<PRInt32*>(array)[index];
+      return out->Signed(static_cast<PRInt32*>(array)[index]);
     case ztParamKind::Uint32:
-      return static_cast<PRUint32*>(array)[index];
+      return out->Unsigned(static_cast<PRUint32*>(array)[index]);
     case ztParamKind::String: {
       char* text = static_cast<char**>(array)[index];
-      json out = text ? json(text) : json();
+      text ? out->Text(text) : out->Null();
       NS_Free(text);
-      return out;
+      return;
     }
     default: {
       nsIID* iid = static_cast<nsIID**>(array)[index];
       char buffer[NSID_LENGTH] = "";
       if (iid) iid->ToProvidedString(buffer);
-      json out = iid ? json(buffer) : json();
+      iid ? out->Text(buffer) : out->Null();
       NS_Free(iid);
-      return out;
+      return;
     }
   }
 }
 
-json ztCallFrame::Take(PRUint32 i) {
+void ztCallFrame::Take(PRUint32 i, ztJSONWriter* out) {
   const ztParamInfo& p = m_method.params[i];
   ztVariant& v = m_args[i];
-  json out;
   if (p.array) {
-    out = json::array();
+    out->BeginArray();
     if (v.val.ptr) {
-      for (PRUint32 k = 0; k < m_args[p.ref].val.u32; ++k) {
-        out.push_back(TakeElement(p.kind, v.val.ptr, k));
-      }
+      for (PRUint32 k = 0; k < m_args[p.ref].val.u32; ++k) TakeElement(p.kind, v.val.ptr, k, out);
     }
+    out->EndArray();
     NS_Free(v.val.ptr);
     v.val.ptr = nullptr;
     m_args[p.ref].val.u32 = 0;
-    return out;
+    return;
   }
   switch (p.kind) {
     case ztParamKind::Bool:
-      return v.val.b != 0;
+      return out->Bool(v.val.b != 0);
     case ztParamKind::Int32:
-      return v.val.i32;
+      return out->Signed(v.val.i32);
     case ztParamKind::Uint32:
-      return v.val.u32;
+      return out->Unsigned(v.val.u32);
     case ztParamKind::String:
     case ztParamKind::IIDPtr: {
       void* array[1] = {v.val.ptr};
       v.val.ptr = nullptr;
-      return TakeElement(p.kind, array, 0);
+      return TakeElement(p.kind, array, 0, out);
     }
     case ztParamKind::WString:
-      if (v.val.wstr) out = Utf8Of(v.val.wstr, ztUTF16Length(v.val.wstr));
+      v.val.wstr ? WriteUTF8Of(v.val.wstr, ztUTF16Length(v.val.wstr), out) : out->Null();
       NS_Free(v.val.wstr);
       v.val.wstr = nullptr;
-      return out;
+      return;
     case ztParamKind::AString: {
       auto* s = static_cast<nsString*>(v.val.ptr);
-      return Utf8Of(s->get(), s->Length());
+      return WriteUTF8Of(s->get(), s->Length(), out);
     }
     case ztParamKind::ACString: {
       auto* s = static_cast<nsCString*>(v.val.ptr);
-      return std::string(s->get() ? s->get() : "", s->Length());
+      return out->Text(std::string_view(s->get() ? s->get() : "", s->Length()));
     }
     case ztParamKind::Interface:
     case ztParamKind::QIResult: {
       auto* object = static_cast<nsISupports*>(v.val.ptr);
       v.val.ptr = nullptr;
-      if (!object) return out;
-      if (!m_bDiscarding) out = m_pHandles->Add(object);
-      object->Release();
-      return out;
+      object && !m_bDiscarding ? out->Unsigned(m_pHandles->Add(object)) : out->Null();
+      if (object) object->Release();
+      return;
     }
     default:
-      return out;
+      return out->Null();
   }
 }
 
-json ztCallFrame::TakeResults() {
-  json out = json::object();
+void ztCallFrame::TakeResults(ztJSONWriter* out) {
+  out->BeginObject();
   for (PRUint32 i = 0; i < m_method.paramCount; ++i) {
-    if (m_method.params[i].out && !IsSize(i)) out[m_method.params[i].name] = Take(i);
+    if (!m_method.params[i].out || IsSize(i)) continue;
+    out->Key(m_method.params[i].name);
+    Take(i, out);
   }
-  return out;
+  out->EndObject();
 }

@@ -1,12 +1,11 @@
 // ztCallFrame: one call of a scriptable method with arguments given as JSON. It converts the
 // script's arguments into the method's variants (checking every type and range), calls the
-// invoker, and converts the results back, handing interfaces out as new handles.
+// invoker, and writes the results back as JSON, handing interfaces out as new handles.
 #ifndef PLATFORM_XPCOM_ZTCALLFRAME_H_
 #define PLATFORM_XPCOM_ZTCALLFRAME_H_
 
 #include <list>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,8 @@
 #include "platform/xpcom/nsStringAPI.h"
 #include "platform/xpcom/ztHandleTable.h"
 #include "platform/xpcom/ztInterfaceInfo.h"
+#include "platform/xpcom/ztJSONValue.h"
+#include "platform/xpcom/ztJSONWriter.h"
 #include "platform/xpcom/ztUTF16.h"
 
 class ztCallFrame {
@@ -26,30 +27,31 @@ class ztCallFrame {
   ztCallFrame(const ztCallFrame&) = delete;
   ztCallFrame& operator=(const ztCallFrame&) = delete;
 
-  // args is the array of the in-parameters in order, without the sizes of arrays (taken from
-  // the arrays). NS_ERROR_INVALID_ARG and *error when they do not fit the method.
-  nsresult SetArguments(const nlohmann::json& args, std::string* error);
+  // args are the in-parameters in order, without the sizes of arrays (taken from the arrays).
+  // NS_ERROR_INVALID_ARG and *error when they do not fit the method.
+  nsresult SetArguments(const std::vector<ztJSONValue>& args, std::string* error);
   // Calls the method on self, the object as the interface that declares it.
   nsresult Invoke(void* self);
-  // The out-parameters by name (after a successful call), freed on the way.
-  nlohmann::json TakeResults();
+  // Writes the out-parameters (after a successful call) as an object of members by name,
+  // freeing them on the way.
+  void TakeResults(ztJSONWriter* out);
 
  private:
   // Whether parameter i is the size of an array parameter.
   bool IsSize(PRUint32 i) const;
-  nsresult SetIn(PRUint32 i, const nlohmann::json& value, std::string* error);
-  nsresult SetArray(PRUint32 i, const nlohmann::json& value, std::string* error);
+  nsresult SetIn(PRUint32 i, const ztJSONValue& value, std::string* error);
+  nsresult SetArray(PRUint32 i, const ztJSONValue& value, std::string* error);
   // A text into the string, wide string or container parameter i; false for another value.
-  bool SetText(PRUint32 i, const nlohmann::json& value);
+  bool SetText(PRUint32 i, const ztJSONValue& value);
   // The handle of value, as the interface of parameter i (null stays null).
-  nsresult SetInterface(PRUint32 i, const nlohmann::json& value, std::string* error);
+  nsresult SetInterface(PRUint32 i, const ztJSONValue& value, std::string* error);
   // Reads the IID named by an interface name or the text of an identifier.
-  nsresult SetIID(const nlohmann::json& value, const nsIID** iid, std::string* error);
+  nsresult SetIID(const ztJSONValue& value, const nsIID** iid, std::string* error);
   // Prepares the containers of out strings.
   void PrepareOut(PRUint32 i);
-  // The value of out-parameter i as JSON; frees what it held.
-  nlohmann::json Take(PRUint32 i);
-  nlohmann::json TakeElement(ztParamKind kind, void* array, PRUint32 index);
+  // Writes the value of out-parameter i; frees what it held.
+  void Take(PRUint32 i, ztJSONWriter* out);
+  void TakeElement(ztParamKind kind, void* array, PRUint32 index, ztJSONWriter* out);
 
   const ztMethodInfo& m_method;
   ztHandleTable* m_pHandles;

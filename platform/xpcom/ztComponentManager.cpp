@@ -105,6 +105,7 @@ void ztComponentManager::Shutdown() {
     m_services.pop_back();
   }
   m_contracts.clear();
+  m_recent = {};
   m_classes.clear();
   while (!m_modules.empty()) m_modules.pop_back();
 }
@@ -117,10 +118,19 @@ nsresult ztComponentManager::CidOf(const char* contractID, nsCID* cid) const {
   return NS_OK;
 }
 
-nsresult ztComponentManager::FactoryOf(const nsCID& cid, nsIFactory** result) {
+ztComponentManager::ClassEntry* ztComponentManager::EntryOf(const nsCID& cid) {
+  RecentClass& recent = m_recent[std::hash<nsCID>()(cid) >> (sizeof(size_t) * 8 - kRecentBits)];
+  if (recent.entry && recent.cid.Equals(cid)) return recent.entry;
   auto it = m_classes.find(cid);
-  if (it == m_classes.end()) return NS_ERROR_FACTORY_NOT_REGISTERED;
-  ClassEntry& entry = it->second;
+  if (it == m_classes.end()) return nullptr;
+  recent = {cid, &it->second};
+  return recent.entry;
+}
+
+nsresult ztComponentManager::FactoryOf(const nsCID& cid, nsIFactory** result) {
+  ClassEntry* found = EntryOf(cid);
+  if (!found) return NS_ERROR_FACTORY_NOT_REGISTERED;
+  ClassEntry& entry = *found;
   if (!entry.factory) {
     nsresult rv = entry.module->GetClassObject(this, cid, NS_GET_IID(nsIFactory),
                                                getter_VoidRefs(entry.factory));

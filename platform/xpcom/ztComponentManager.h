@@ -6,8 +6,9 @@
 
 #include <prlink.h>
 
-#include <map>
+#include <array>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,12 +48,22 @@ class NS_COM ztComponentManager final
     nsCOMPtr<nsIFactory> factory;
   };
 
+  // The classes found last, by the top bits of their identifier's hash: the bridge makes the
+  // same few classes over and over, and finds them here without the map's division.
+  static const int kRecentBits = 6;
+  struct RecentClass {
+    nsCID cid;
+    ClassEntry* entry;  // an entry of m_classes (whose addresses stay), or null
+  };
+
   ~ztComponentManager() override;
+  ClassEntry* EntryOf(const nsCID& cid);
   nsresult FactoryOf(const nsCID& cid, nsIFactory** result);
   nsresult CidOf(const char* contractID, nsCID* cid) const;
 
-  std::map<nsCID, ClassEntry> m_classes;
-  std::map<std::string, nsCID> m_contracts;
+  std::unordered_map<nsCID, ClassEntry> m_classes;
+  std::array<RecentClass, 1 << kRecentBits> m_recent{};
+  std::unordered_map<std::string, nsCID> m_contracts;
   std::vector<std::pair<nsCID, nsCOMPtr<nsISupports>>> m_services;
   std::vector<nsCOMPtr<nsIModule>> m_modules;
   nsIModule* m_pRegistering = nullptr;

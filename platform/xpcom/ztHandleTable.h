@@ -3,7 +3,7 @@
 #ifndef PLATFORM_XPCOM_ZTHANDLETABLE_H_
 #define PLATFORM_XPCOM_ZTHANDLETABLE_H_
 
-#include <map>
+#include <unordered_map>
 
 #include "platform/xpcom/nsCOMPtr.h"
 
@@ -18,7 +18,7 @@ class ztHandleTable {
   size_t Size() const { return m_objects.size(); }
 
  private:
-  std::map<PRUint32, nsCOMPtr<nsISupports>> m_objects;
+  std::unordered_map<PRUint32, nsCOMPtr<nsISupports>> m_objects;
   PRUint32 m_uNext = 1;
 };
 

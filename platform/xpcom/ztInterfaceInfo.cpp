@@ -3,15 +3,16 @@
 #include "platform/xpcom/nsISupports.h"
 
 #include <cstring>
-#include <map>
-#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
-// Interfaces by name. Tables register while their library's static objects are built and
-// leave when they are destroyed; the map itself is never destroyed, so late leavers are safe.
-std::map<std::string, const ztInterfaceInfo*>& Registry() {
-  static auto* registry = new std::map<std::string, const ztInterfaceInfo*>();
+// Interfaces by name (the name a table holds). Tables register while their library's static
+// objects are built and leave when they are destroyed; the map itself is never destroyed, so
+// late leavers are safe.
+std::unordered_map<std::string_view, const ztInterfaceInfo*>& Registry() {
+  static auto* registry = new std::unordered_map<std::string_view, const ztInterfaceInfo*>();
   return *registry;
 }
 
@@ -41,7 +42,9 @@ const ztMethodInfo* ztInterfaceInfo::FindMethod(const char* name,
 }
 
 ztInterfaceRegistration::ztInterfaceRegistration(const ztInterfaceInfo* info) : m_pInfo(info) {
-  Registry()[info->name] = info;
+  // The key is the newest table's own name, which lives as long as its entry.
+  Registry().erase(info->name);
+  Registry().emplace(info->name, info);
 }
 
 ztInterfaceRegistration::~ztInterfaceRegistration() {

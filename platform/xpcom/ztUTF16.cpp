@@ -1,5 +1,7 @@
 #include "platform/xpcom/ztUTF16.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/xpcom/nsMemory.h"
@@ -64,11 +66,24 @@ PRUint32 DecodeUTF8(const unsigned char* text, size_t length, size_t* used) {
   return c;
 }
 
+// Appends the run of ASCII characters that begins at text[i], unchanged; the index after it.
+template <class From, class To>
+size_t AppendASCII(const From* text, size_t i, size_t length, To* out) {
+  size_t end = i;
+  while (end < length && text[end] < 0x80) ++end;
+  const size_t at = out->size();
+  out->resize(at + (end - i));
+  std::copy(text + i, text + end, out->begin() + static_cast<std::ptrdiff_t>(at));
+  return end;
+}
+
 }  // namespace
 
 void ztAppendUTF16AsUTF8(const PRUnichar* text, size_t length, std::string* out) {
   out->reserve(out->size() + length);
   for (size_t i = 0; i < length; ++i) {
+    i = AppendASCII(text, i, length, out);
+    if (i == length) break;
     PRUint32 c = text[i];
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 &&
         text[i + 1] <= 0xDFFF) {
@@ -85,10 +100,39 @@ void ztAppendUTF8AsUTF16(const char* text, size_t length, ztUTF16String* out) {
   out->reserve(out->size() + length);
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
   for (size_t i = 0; i < length;) {
+    i = AppendASCII(bytes, i, length, out);
+    if (i == length) break;
     size_t used;
     PutUTF16(DecodeUTF8(bytes + i, length - i, &used), out);
     i += used;
   }
+}
+
+size_t ztUTF8Sequence(const unsigned char* text, size_t length, bool* wellFormed) {
+  const unsigned char lead = text[0];
+  size_t needed = 3;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the next byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    needed = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    needed = 2;
+    if (lead == 0xE0) low = 0xA0;   // overlong below
+    if (lead == 0xED) high = 0x9F;  // surrogates above
+  } else if (lead < 0xF0 || lead > 0xF4) {
+    *wellFormed = false;
+    return 1;
+  } else if (lead == 0xF0) {
+    low = 0x90;
+  } else if (lead == 0xF4) {
+    high = 0x8F;  // beyond U+10FFFF above
+  }
+  size_t used = 1;
+  while (used <= needed && used < length && text[used] >= low && text[used] <= high) {
+    ++used;
+    low = 0x80, high = 0xBF;
+  }
+  *wellFormed = used == needed + 1;
+  return used;
 }
 
 size_t ztUTF16Length(const PRUnichar* text) {
