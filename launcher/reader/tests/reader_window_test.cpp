@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -74,6 +75,16 @@ class ReaderWindowTest : public testing::Test {
     EXPECT_EQ(search.Wait(), 0) << lyn.Errors();
     return search.Output().substr(0, search.Output().find('\n'));
   }
+  // The window of lyn, whatever its title: one that holds characters outside Latin-1 cannot be
+  // searched by name in the C locale.
+  std::string WindowOf(ztChildProcess& lyn) const {
+    ztChildProcess search(
+        "/usr/bin/timeout",
+        {"20", "xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(lyn.pid())},
+        Env(), m_logs.path());
+    EXPECT_EQ(search.Wait(), 0) << lyn.Errors();
+    return search.Output().substr(0, search.Output().find('\n'));
+  }
   // Plays the steps on the window; each step's screenshot and title are kept under prefix.
   void Play(const std::string& id, const std::string& prefix, const std::vector<Step>& steps) {
     std::ofstream results(kResults + "/" + prefix + ".txt");
@@ -117,23 +128,25 @@ TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
   const std::string window = search.Output().substr(0, search.Output().find('\n'));
   const std::vector<Step> steps = {
       // The field has the focus at start; accents and case do not matter.
-      {"begins", {"type", "--delay", "15", "CRE"}, "› creme — 8 found"},
-      {"arrow-down", {"key", "Down"}, "› creme anglaise —"},
-      {"page-down", {"key", "Next"}, "› crème fraîche —"},
-      {"page-up", {"key", "Prior"}, "› creme —"},
-      {"enter",
-       {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Return"},
-       "crème brûlée — › crème brûlée"},
-      {"ends", {"key", "ctrl+l", "alt+3", "type", "--delay", "15", "eme"}, "› creme — 2 found"},
+      {"begins", {"type", "--delay", "15", "CRE"}, "› crème — 4 found"},
+      {"arrow-down", {"key", "Down"}, "› crème anglaise —"},
+      // The list goes on past the words typed, to every headword of the work.
+      {"page-down", {"key", "Next"}, "› pâte feuilletée —"},
+      {"page-up", {"key", "Prior"}, "› crème anglaise —"},
+      {"enter", {"key", "Down", "Return"}, "crème brûlée — › crème brûlée"},
+      {"list-end", {"key", "ctrl+End"}, "crème brûlée — › œuf"},
+      {"list-home", {"key", "ctrl+Home"}, "crème brûlée — › ailloli"},
+      // Spellings that differ only in accents or case are one row.
+      {"ends", {"key", "ctrl+l", "alt+3", "type", "--delay", "15", "eme"}, "› crème — 1 found"},
       {"wildcard",
        {"key", "ctrl+l", "alt+4", "type", "--delay", "15", "cr?me b*"},
-       "› creme brulee — 2 found"},
+       "› crème brûlée — 1 found"},
       {"regex-invalid",
        {"key", "ctrl+l", "alt+5", "type", "--delay", "15", "cr("},
        "Error: Failed compiling regular expression `cr(' at offset 3"},
       {"regex",
        {"key", "ctrl+l", "type", "--delay", "15", "[ck].*s.*"},
-       "› choux pastry — 4 found"},
+       "› choux pastry — 3 found"},
       // A phrase in full text; Enter opens the best result, its hits counted.
       {"phrase",
        {"key", "ctrl+l", "alt+6", "type", "--delay", "15", "\"creme fraiche\""},
@@ -142,7 +155,7 @@ TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
       {"next-hit", {"key", "F3"}, "hit 2/2"},
       {"previous-hit", {"key", "shift+F3"}, "hit 1/2"},
       // The article of café links to crème: Tab reaches the link, Enter follows it.
-      {"exact", {"key", "ctrl+l", "alt+2", "type", "--delay", "15", "cafe"}, "› cafe — 2 found"},
+      {"exact", {"key", "ctrl+l", "alt+2", "type", "--delay", "15", "cafe"}, "› café — 1 found"},
       {"cafe-opened", {"key", "Down", "Return"}, "café — › café"},
       {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"},
       {"back", {"key", "alt+Left"}, "café — › café"},
@@ -165,8 +178,8 @@ TEST_F(ReaderWindowTest, HistoryThemeAndNotesSurviveACrash) {
   {
     ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
     Play(WaitForWindow(kWorkTitle, lyn), "history-before",
-         {{"cafe", {"type", "--delay", "15", "cafe"}, "› cafe — 2 found"},
-          {"cafe-opened", {"key", "Down", "Return"}, "café — › café"},
+         {{"cafe", {"type", "--delay", "15", "cafe"}, "› café — 1 found"},
+          {"cafe-opened", {"key", "Return"}, "café — › café"},
           {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"},
           {"dark", {"key", "alt+t"}, "crème — › café"},
           {"note", {"key", "alt+n", "type", "--delay", "15", "Fresh | thick\rcream"}, "crème"},
@@ -178,7 +191,7 @@ TEST_F(ReaderWindowTest, HistoryThemeAndNotesSurviveACrash) {
     lyn.Wait();
   }
   ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
-  Play(WaitForWindow("crème", lyn), "history-after",
+  Play(WindowOf(lyn), "history-after",
        {{"restarted", {"key", "Escape"}, "crème"},
         {"back", {"key", "alt+Left"}, "café"},
         {"notes", {"key", "alt+l"}, "café — › crème — 1 notes"},
@@ -216,6 +229,27 @@ TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
   const std::string profile = m_data.path() + "/ztreader/profiles/default";
   // The reader's own notes may be there (Enter reached the note field), the article's not.
   EXPECT_EQ(ztReadFile(profile + "/attachement.txt").find("k=v"), std::string::npos);
+}
+
+// The headword list of GCIDE (the work the run command imports into its cache), when the
+// cache has it: every one of its keys a scroll away, one row for the spellings of a key.
+TEST_F(ReaderWindowTest, ScrollsThroughEveryHeadwordOfGcide) {
+  const char* cache = std::getenv("ZT_CACHE");
+  const char* home = std::getenv("HOME");
+  const std::string gcide =
+      (cache ? std::string(cache) : std::string(home ? home : "") + "/.cache/zt") + "/gcide";
+  if (ztReadFile(gcide + "/work.ini").empty()) GTEST_SKIP() << "no GCIDE in " << gcide;
+  ztChildProcess lyn(kLyn, {gcide}, Env(), m_logs.path());
+  Play(WaitForWindow("Collaborative International Dictionary", lyn), "gcide",
+       {{"typed", {"type", "--delay", "15", "colour"}, "› colour — 5 found"},
+        {"scrolled", {"key", "Next", "Next", "Next"}, "— 5 found"},
+        {"last", {"key", "ctrl+End"}, "› Zythepsary —"},
+        {"first", {"key", "ctrl+Home"}, "› 'change —"},
+        {"exact",
+         {"key", "ctrl+l", "alt+2", "type", "--delay", "15", "centre"},
+         "› centre — 1 found"},
+        {"entries", {"key", "Return"}, "centre — › centre"}});
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
 }
 
 }  // namespace

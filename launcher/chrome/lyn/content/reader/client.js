@@ -45,3 +45,27 @@ export async function findArticle(path) {
 export async function spellingLanguage() {
   return Object.values(await call("GetSpellingLanguage", []))[0];
 }
+
+// The headword list by rows (docs/reader-window.md): where word begins, {row, count}.
+export async function position(word) {
+  return await call("Position", [word]);
+}
+
+// Keeps the rows of a look-up; their number.
+export async function select(word, mode) {
+  return (await call("Select", [word, mode, false])).count;
+}
+
+// Rows first .. first + n - 1 of those kept by select.
+export async function selected(first, n) {
+  return JSON.parse((await call("Selected", [first, n])).json);
+}
+
+export async function headwordTables() {
+  return JSON.parse(Object.values(await call("GetHeadwordTables", []))[0]);
+}
+
+// The work's description: {"SECTION/KEY": value}.
+export async function description() {
+  return JSON.parse(Object.values(await call("GetDescription", []))[0]);
+}
