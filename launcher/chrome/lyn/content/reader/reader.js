@@ -8,6 +8,7 @@ import * as profile from "./profile.js";
 import * as spelling from "./spelling.js";
 import * as notes from "./notes.js";
 import * as rows from "./headword-rows.js";
+import { Suggestions } from "./suggestions.js";
 
 const kLimit = 200;
 const kResults = 20;
@@ -32,6 +33,11 @@ let headwords = 0; // rows of the whole headword list
 const list = new HeadwordList(document.getElementById("list"), (item) => {
   if (!item.suggestion) return open(item, true);
   field.value = item.label;
+  update();
+});
+// A suggestion taken is looked up.
+const suggestions = new Suggestions(document.getElementById("suggestions"), (word) => {
+  field.value = word;
   update();
 });
 const view = new ArticleView(
@@ -245,7 +251,10 @@ function onKey(event) {
   } else if (event.altKey && event.key === "t") {
     const dark = document.body.classList.toggle("dark");
     profile.saveTheme(dark ? "dark" : "light");
+  } else if (document.activeElement === field && suggestions.key(event)) {
+    // the suggestions' own keys
   } else if ((event.ctrlKey && event.key === "l") || event.key === "Escape") {
+    suggestions.hide();
     field.focus();
     field.select();
   } else {
@@ -261,7 +270,11 @@ function onKey(event) {
 
 async function start() {
   const directory = new URLSearchParams(location.search).get("work");
-  field.addEventListener("input", update);
+  field.addEventListener("input", () => {
+    update();
+    suggestions.update(mode.value === "text" ? "" : field.value);
+  });
+  field.addEventListener("blur", () => suggestions.hide());
   note.addEventListener("input", noteTyped);
   mode.addEventListener("change", () => {
     update();
@@ -276,6 +289,7 @@ async function start() {
     language = await work.spellingLanguage();
     showState("");
     await rows.open();
+    await suggestions.open(directory, await work.description());
     headwords = (await work.position("")).count;
     await update();
     kept = await profile.readHistory();
