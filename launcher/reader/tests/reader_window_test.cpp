@@ -231,6 +231,31 @@ TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
   EXPECT_EQ(ztReadFile(profile + "/attachement.txt").find("k=v"), std::string::npos);
 }
 
+// The works menu: a work added by its directory is opened and registered in the profile beside
+// the one open, and the menu leads back to that one.
+TEST_F(ReaderWindowTest, WorksMenuAddsAndSwitchesWorks) {
+  const std::string source = m_data.path() + "/tiny-source";
+  const std::string tiny = m_data.path() + "/tiny";
+  ASSERT_EQ(Run("/bin/mkdir", {source}), 0);
+  std::ofstream(source + "/manifest.json")
+      << R"({"name": "tiny", "title": "Tiny work", "language": "en"})";
+  std::ofstream(source + "/entries.jsonl")
+      << R"({"id": "one", "headwords": ["one"], "html": "<p>One.</p>"})";
+  ASSERT_EQ(Run(ZT_BINARY_DIR "/tools/zt/cli/zt", {"build", source, tiny}), 0);
+
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  Play(WaitForWindow(kWorkTitle, lyn), "works",
+       {{"path-field", {"key", "alt+w", "Down"}, kWorkTitle},
+        {"path-typed", {"type", "--delay", "5", m_data.path()}, kWorkTitle},
+        {"not-a-work", {"key", "Return"}, "is not a work"},
+        {"work-typed", {"key", "ctrl+a", "type", "--delay", "5", tiny}, "is not a work"},
+        {"added", {"key", "Return"}, "Tiny work — › one"},
+        {"switched-back", {"key", "alt+w", "Up"}, "French to English — › ailloli"}});
+  const std::string prefs = ztReadFile(m_data.path() + "/ztreader/profiles/default/prefs.json");
+  EXPECT_NE(prefs.find(tiny), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find(kSample), std::string::npos) << prefs;
+}
+
 // The headword list of GCIDE (the work the run command imports into its cache), when the
 // cache has it: every one of its keys a scroll away, one row for the spellings of a key.
 TEST_F(ReaderWindowTest, ScrollsThroughEveryHeadwordOfGcide) {

@@ -18,6 +18,21 @@ async function call(method, args) {
   throw new Error(reason || answers[0].error || "status " + answers[0].status);
 }
 
+// The title of the work in directory, read by a component of its own; rejects with the
+// engine's reason when it is not a work.
+export async function titleOf(directory) {
+  const [made] = await lynCall([{ contract: kContract, interface: kInterface }]);
+  if (!made || made.status !== 0) throw new Error((made && made.error) || "no reader component");
+  const probe = { handle: made.handle, interface: kInterface };
+  const [opened, reason] = await lynCall([
+    Object.assign({ method: "Open", args: [directory] }, probe),
+    Object.assign({ get: "Message" }, probe),
+    { release: made.handle },
+  ]);
+  if (opened.status === 0) return opened.out.title;
+  throw new Error(Object.values(reason.out || {})[0] || opened.error || "status " + opened.status);
+}
+
 export async function openWork(directory) {
   const made = await lynCall({ contract: kContract, interface: kInterface });
   if (!made || made.status !== 0) throw new Error((made && made.error) || "no reader component");

@@ -42,7 +42,7 @@ export class HeadwordList {
     this.element.style.height = source.count * kRowHeight + "px";
     this.element.replaceChildren();
     this.selected = Math.min(at || 0, source.count - 1);
-    this.scroller.scrollTop = this.selected * kRowHeight;
+    this.scroller.scrollTop = this.element.offsetTop + this.selected * kRowHeight;
     return this.fill();
   }
 
@@ -53,7 +53,7 @@ export class HeadwordList {
   // Reads the rows in sight that are missing, then shows them.
   async fill() {
     const asked = this.asked;
-    const top = Math.floor(this.scroller.scrollTop / kRowHeight);
+    const top = Math.floor(Math.max(0, this.scroller.scrollTop - this.element.offsetTop) / kRowHeight);
     const first = Math.max(0, top - kMargin);
     const end = Math.min(this.source.count, top + this.visibleRows() + kMargin);
     let from = first;
@@ -126,7 +126,7 @@ export class HeadwordList {
 
   // Scrolls the selected row into the view, reading the rows that come into it.
   reveal() {
-    const top = this.selected * kRowHeight;
+    const top = this.element.offsetTop + this.selected * kRowHeight;
     const bottom = top + kRowHeight - this.scroller.clientHeight;
     if (this.scroller.scrollTop > top) this.scroller.scrollTop = top;
     else if (this.scroller.scrollTop < bottom) this.scroller.scrollTop = bottom;

@@ -9,6 +9,7 @@ import * as spelling from "./spelling.js";
 import * as notes from "./notes.js";
 import * as rows from "./headword-rows.js";
 import { Suggestions } from "./suggestions.js";
+import { WorksMenu } from "./works.js";
 
 const kLimit = 200;
 const kResults = 20;
@@ -40,6 +41,11 @@ const suggestions = new Suggestions(document.getElementById("suggestions"), (wor
   field.value = word;
   update();
 });
+const works = new WorksMenu(
+  document.getElementById("works"),
+  document.getElementById("workpath"),
+  report
+);
 const view = new ArticleView(
   document.getElementById("article"),
   document.getElementById("counter"),
@@ -62,12 +68,17 @@ function showState(summary) {
     .join(" — ");
 }
 
-function fail(error) {
+// The engine's reason, above the list and in the title.
+function report(error) {
   message.hidden = false;
   message.className = "error";
   message.textContent = error.message;
-  list.show([]);
   showState(text.failed + ": " + error.message);
+}
+
+function fail(error) {
+  list.show([]);
+  report(error);
 }
 
 async function update() {
@@ -248,6 +259,8 @@ function onKey(event) {
   } else if (event.altKey && event.key === "l") {
     showNotes();
     field.focus();
+  } else if (event.altKey && event.key === "w") {
+    document.getElementById("works").focus();
   } else if (event.altKey && event.key === "t") {
     const dark = document.body.classList.toggle("dark");
     profile.saveTheme(dark ? "dark" : "light");
@@ -286,6 +299,7 @@ async function start() {
   try {
     workTitle = await work.openWork(directory || "");
     workDirectory = directory;
+    works.show(directory, workTitle);
     language = await work.spellingLanguage();
     showState("");
     await rows.open();
