@@ -75,6 +75,19 @@ class ReaderWindowTest : public testing::Test {
     EXPECT_EQ(search.Wait(), 0) << lyn.Errors();
     return search.Output().substr(0, search.Output().find('\n'));
   }
+  // A work of one entry, its only headword name, compiled by zt; its directory, or "" when it
+  // could not be built.
+  std::string BuildWork(const std::string& name, const std::string& title,
+                        const std::string& html) const {
+    const std::string source = m_data.path() + "/" + name + "-source";
+    const std::string work = m_data.path() + "/" + name;
+    if (Run("/bin/mkdir", {source}) != 0) return "";
+    std::ofstream(source + "/manifest.json")
+        << nlohmann::json({{"name", name}, {"title", title}, {"language", "en"}}).dump();
+    std::ofstream(source + "/entries.jsonl")
+        << nlohmann::json({{"id", name}, {"headwords", {name}}, {"html", html}}).dump();
+    return Run(ZT_BINARY_DIR "/tools/zt/cli/zt", {"build", source, work}) == 0 ? work : "";
+  }
   // The window of lyn, whatever its title: one that holds characters outside Latin-1 cannot be
   // searched by name in the C locale.
   std::string WindowOf(ztChildProcess& lyn) const {
@@ -211,14 +224,8 @@ TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
       "\"><svg onload=\"" + attempt + "\"></svg><iframe srcdoc='<script>parent." + attempt +
       "</script>'></iframe><a href=\"javascript:" + attempt + "\">link</a>" +
       "<form action='chrome://lyn/content/start.html'><button>go</button></form>";
-  const std::string source = m_data.path() + "/hostile-source";
-  const std::string work = m_data.path() + "/hostile";
-  ASSERT_EQ(Run("/bin/mkdir", {source}), 0);
-  std::ofstream(source + "/manifest.json")
-      << R"({"name": "hostile", "title": "Hostile work", "language": "en"})";
-  std::ofstream(source + "/entries.jsonl")
-      << nlohmann::json({{"id", "hostile"}, {"headwords", {"hostile"}}, {"html", html}}).dump();
-  ASSERT_EQ(Run(ZT_BINARY_DIR "/tools/zt/cli/zt", {"build", source, work}), 0);
+  const std::string work = BuildWork("hostile", "Hostile work", html);
+  ASSERT_FALSE(work.empty());
 
   ztChildProcess lyn(kLyn, {work}, Env(), m_logs.path());
   Play(WaitForWindow("Hostile work", lyn), "hostile",
@@ -234,14 +241,8 @@ TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
 // The works menu: a work added by its directory is opened and registered in the profile beside
 // the one open, and the menu leads back to that one.
 TEST_F(ReaderWindowTest, WorksMenuAddsAndSwitchesWorks) {
-  const std::string source = m_data.path() + "/tiny-source";
-  const std::string tiny = m_data.path() + "/tiny";
-  ASSERT_EQ(Run("/bin/mkdir", {source}), 0);
-  std::ofstream(source + "/manifest.json")
-      << R"({"name": "tiny", "title": "Tiny work", "language": "en"})";
-  std::ofstream(source + "/entries.jsonl")
-      << R"({"id": "one", "headwords": ["one"], "html": "<p>One.</p>"})";
-  ASSERT_EQ(Run(ZT_BINARY_DIR "/tools/zt/cli/zt", {"build", source, tiny}), 0);
+  const std::string tiny = BuildWork("one", "Tiny work", "<p>One.</p>");
+  ASSERT_FALSE(tiny.empty());
 
   ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
   Play(WaitForWindow(kWorkTitle, lyn), "works",
