@@ -38,6 +38,7 @@ export class HeadwordList {
     this.source = source;
     this.items = new Map(); // index -> item
     this.asked++;
+    this.again = Boolean(this.filling); // a reading of the rows before is under way
     this.element.classList.add("rows");
     this.element.style.height = source.count * kRowHeight + "px";
     this.element.replaceChildren();
@@ -50,12 +51,30 @@ export class HeadwordList {
     return this.source ? this.source.count : this.items.length;
   }
 
-  // Reads the rows in sight that are missing, then shows them.
-  async fill() {
+  // Reads the rows in sight that are missing and shows them, then, once they are painted, the
+  // margin around them. One reading at a time: a scroll meanwhile reads again after it.
+  fill() {
+    if (this.filling) {
+      this.again = true;
+      return this.filling;
+    }
+    this.filling = this.read(0).then(() => {
+      this.filling = null;
+      if (this.again) {
+        this.again = false;
+        return this.fill();
+      }
+      requestAnimationFrame(() => this.source && !this.filling && this.read(kMargin));
+    });
+    return this.filling;
+  }
+
+  // Reads the missing rows in sight and margin rows beyond each edge, then shows them.
+  async read(margin) {
     const asked = this.asked;
     const top = Math.floor(Math.max(0, this.scroller.scrollTop - this.element.offsetTop) / kRowHeight);
-    const first = Math.max(0, top - kMargin);
-    const end = Math.min(this.source.count, top + this.visibleRows() + kMargin);
+    const first = Math.max(0, top - margin);
+    const end = Math.min(this.source.count, top + this.visibleRows() + 1 + margin);
     let from = first;
     while (from < end && this.items.has(from)) from++;
     let to = end;
@@ -65,7 +84,7 @@ export class HeadwordList {
       if (asked !== this.asked) return;
       rows.forEach((item, i) => this.items.set(from + i, item));
     }
-    this.render(first, end);
+    this.render(Math.max(0, top - kMargin), Math.min(this.source.count, top + this.visibleRows() + 1 + kMargin));
   }
 
   render(first, end) {

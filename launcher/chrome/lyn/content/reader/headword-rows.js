@@ -1,8 +1,8 @@
 // The rows of the headword list, read through the RDF datasource over the work's headword
 // tables. A row is a key of the accent- and case-insensitive table (its record number); it is
-// shown as the last of the spellings the key links to, which sort in byte order, so lower case
-// and accented letters come last: "crème" stands for creme and crème, "colour" for Colour and
-// colour.
+// shown as the second of the spellings the key links to (the first when it has one), which
+// sort in byte order, so lower case and accented letters come after the others: "crème" stands
+// for creme and crème, "colour" for Colour and colour.
 import * as work from "./client.js";
 import { Graph, kRdfNamespace, values, release } from "./rdf.js";
 
@@ -20,16 +20,17 @@ export async function open() {
 
 // The labels of rows, in their order.
 export async function labels(rows) {
-  // The sequence of a key's spellings, its length (rdf:nextVal is one more), its last member,
-  // which is a record of the spellings' graph, and that record's KEY.
+  // The sequence of a key's spellings, its first two members (records of the spellings'
+  // graph; the second is missing when the key has one spelling) and the KEY of the second, else
+  // of the first.
   const sequences = await keys.resources(rows.map((row) => "_TARGETS|" + row));
-  const counts = await values(await keys.firstTargets(sequences, kRdfNamespace + "nextVal"), "nsIRDFLiteral");
-  const last = await keys.firstTargets(
-    sequences,
-    counts.map((n) => kRdfNamespace + "_" + Math.max(1, Number(n) - 1))
+  const members = await keys.firstTargets(
+    sequences.concat(sequences),
+    rows.map(() => kRdfNamespace + "_2").concat(rows.map(() => kRdfNamespace + "_1"))
   );
-  const texts = await values(await spellings.targets(last, "KEY"), "nsIRDFLiteral");
-  release(sequences.concat(last));
+  const shown = rows.map((row, i) => (members[i] !== null ? members[i] : members[rows.length + i]));
+  const texts = await values(await spellings.targets(shown, "KEY"), "nsIRDFLiteral");
+  release(sequences.concat(members));
   return texts;
 }
 

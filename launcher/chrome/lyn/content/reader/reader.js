@@ -10,6 +10,7 @@ import * as notes from "./notes.js";
 import * as rows from "./headword-rows.js";
 import { Suggestions } from "./suggestions.js";
 import { WorksMenu } from "./works.js";
+import * as timing from "./timing.js";
 
 const kLimit = 200;
 const kResults = 20;
@@ -63,6 +64,7 @@ function showState(summary) {
     selected && "› " + selected.label,
     summary,
     hits && text.hits + " " + hits,
+    timing.shown(),
   ]
     .filter(Boolean)
     .join(" — ");
@@ -74,6 +76,11 @@ function report(error) {
   message.className = "error";
   message.textContent = error.message;
   showState(text.failed + ": " + error.message);
+}
+
+// What the last key did is shown: the window's measure of its time, when asked for.
+function measured() {
+  timing.done(() => showState(status.textContent));
 }
 
 function fail(error) {
@@ -177,6 +184,7 @@ async function open(item, remember) {
     if (!files.length) return;
     view.show(await articles(files, item.query || ""));
     reading = item.label;
+    measured();
     current = { label: item.label, file: files[0] };
     note.hidden = false;
     note.value = await notes.read(workDirectory, files[0]);
@@ -284,8 +292,8 @@ function onKey(event) {
 async function start() {
   const directory = new URLSearchParams(location.search).get("work");
   field.addEventListener("input", () => {
-    update();
-    suggestions.update(mode.value === "text" ? "" : field.value);
+    const shown = [update(), suggestions.update(mode.value === "text" ? "" : field.value)];
+    Promise.all(shown).then(measured);
   });
   field.addEventListener("blur", () => suggestions.hide());
   note.addEventListener("input", noteTyped);
@@ -293,6 +301,7 @@ async function start() {
     update();
     field.focus();
   });
+  document.addEventListener("keydown", timing.keyPressed, true);
   document.addEventListener("keydown", onKey);
   field.focus();
   profile.readTheme().then((theme) => document.body.classList.toggle("dark", theme === "dark"));
