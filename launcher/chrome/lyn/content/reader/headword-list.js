@@ -1,7 +1,7 @@
 // The list beside the search field, one row selected and followed by the keyboard: either a
 // few items shown whole (results, notes, suggestions), or rows without end read on demand from
-// a source, {count, rows(first, n)} (the headword list): only the rows in sight, and a margin,
-// are in the page.
+// a source, {count, rows(first, n), matches?(index)} (the headword list): only the rows in
+// sight, and a margin, are in the page; rows that do not match are shown muted.
 const kPage = 10;
 const kRowHeight = 24; // px, as #list.rows li in reader.css
 const kMargin = 30; // rows read and kept in the page beyond each edge of the view
@@ -94,6 +94,7 @@ export class HeadwordList {
       if (!item) continue;
       const row = this.row(item, index);
       row.style.top = index * kRowHeight + "px";
+      if (this.source.matches && !this.source.matches(index)) row.classList.add("beyond");
       if (index === this.selected) row.classList.add("selected");
       rows.push(row);
     }

@@ -124,7 +124,9 @@ async function showItems(typed, question) {
 // before and after it are a scroll away.
 async function beginning(typed) {
   const at = await work.position(typed);
-  return { source: rows.all(headwords), row: at.row, count: at.count };
+  const source = rows.all(headwords);
+  source.matches = (index) => index >= at.row && index < at.row + at.count;
+  return { source: source, row: at.row, count: at.count };
 }
 
 async function selection(typed, how) {
