@@ -64,6 +64,9 @@ export class Suggestions {
         handle: handles[0], interface: "ztIXAutoComplete", method: "SetSource",
         args: [i, sets[i], l[5] || "", l[6] || "", l[7] || "", l[1] || "", l[2] || "", l[3] || "", l[4] || ""],
       }));
+      // The list shows from the first suggestion not below the text typed, so "cre" still
+      // shows "crème" (the session's exact match would want "crè").
+      sources.push({ handle: handles[0], interface: "ztIXAutoComplete", method: "SetExactMatch", args: [0] });
       const answers = await lynCall(sources);
       ready = Boolean(answers) && answers.every((answer) => answer.status === 0);
     }
