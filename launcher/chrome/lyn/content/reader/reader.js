@@ -30,6 +30,7 @@ let kept = []; // the entries read, of every work, as the profile keeps them
 let reading = "";
 let asked = 0; // answers to older questions are dropped
 let headwords = 0; // rows of the whole headword list
+let listOpen = null; // its tables, opened once the work is: keys typed meanwhile wait for them
 
 // A suggestion is looked up; an entry is read.
 const list = new HeadwordList(document.getElementById("list"), (item) => {
@@ -93,6 +94,8 @@ async function update() {
   const typed = field.value;
   message.hidden = true;
   try {
+    if (listOpen) await listOpen;
+    if (question !== asked) return;
     if (mode.value === "text" || !typed) return await showItems(typed, question);
     const how = Number(mode.value);
     const found = how === 1 ? await beginning(typed) : await selection(typed, how);
@@ -313,9 +316,11 @@ async function start() {
     works.show(directory, workTitle);
     language = await work.spellingLanguage();
     showState("");
-    await rows.open();
+    listOpen = rows.open().then(async () => {
+      headwords = (await work.position("")).count;
+    });
+    await listOpen;
     await suggestions.open(directory, await work.description());
-    headwords = (await work.position("")).count;
     await update();
     kept = await profile.readHistory();
     const mine = kept.filter((entry) => entry.work === workDirectory);
