@@ -283,18 +283,33 @@ TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
 TEST_F(ReaderWindowTest, WorksMenuAddsAndSwitchesWorks) {
   const std::string tiny = BuildWork("one", "Tiny work", "<p>One.</p>");
   ASSERT_FALSE(tiny.empty());
+  // The sample work registered without its title, as the run command registers works.
+  const std::string profile = m_data.path() + "/ztreader/profiles/default";
+  ASSERT_EQ(Run("/bin/mkdir", {"-p", profile}), 0);
+  std::ofstream(profile + "/prefs.json") << nlohmann::json(
+      {{"reader.works", nlohmann::json::array({{{"directory", kSample}, {"title", ""}}}).dump()}});
 
   ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
-  Play(WaitForWindow(kWorkTitle, lyn), "works",
+  const std::string window = WaitForWindow(kWorkTitle, lyn);
+  auto works = [&profile]() {
+    return nlohmann::json::parse(
+        nlohmann::json::parse(ztReadFile(profile + "/prefs.json"))["reader.works"]
+            .get<std::string>());
+  };
+  // The work open keeps its title at once.
+  Play(window, "works-opened", {{"opened", {"key", "Escape"}, kWorkTitle}});
+  ASSERT_EQ(works().size(), 1u) << works();
+  EXPECT_NE(works()[0]["title"].get<std::string>().find(kWorkTitle), std::string::npos) << works();
+  Play(window, "works",
        {{"path-field", {"key", "alt+w", "Down"}, kWorkTitle},
         {"path-typed", {"type", "--delay", "5", m_data.path()}, kWorkTitle},
         {"not-a-work", {"key", "Return"}, "is not a work"},
         {"work-typed", {"key", "ctrl+a", "type", "--delay", "5", tiny}, "is not a work"},
         {"added", {"key", "Return"}, "Tiny work — › one"},
         {"switched-back", {"key", "alt+w", "Up"}, "French to English — › ailloli"}});
-  const std::string prefs = ztReadFile(m_data.path() + "/ztreader/profiles/default/prefs.json");
-  EXPECT_NE(prefs.find(tiny), std::string::npos) << prefs;
-  EXPECT_NE(prefs.find(kSample), std::string::npos) << prefs;
+  ASSERT_EQ(works().size(), 2u) << works();
+  EXPECT_EQ(works()[0]["directory"], kSample);
+  EXPECT_EQ(works()[1], nlohmann::json({{"directory", tiny}, {"title", "Tiny work"}}));
 }
 
 // Suggestions from the work's autocomplete session: a copy of the sample work whose

@@ -27,9 +27,11 @@ export class WorksMenu {
   async show(directory, title) {
     this.works = await profile.readWorks();
     const known = this.works.find((w) => w.directory === directory);
-    if (!known) this.works.push({ directory: directory, title: title });
-    if (known && known.title !== title) known.title = title;
-    if (!known || known.title !== title) profile.saveWorks(this.works);
+    if (!known || known.title !== title) {
+      if (known) known.title = title;
+      else this.works.push({ directory: directory, title: title });
+      profile.saveWorks(this.works);
+    }
     this.render(directory);
   }
 
