@@ -49,6 +49,33 @@ if ! "$zt" info "$gcide" >/dev/null 2>&1 || ! grep -q '^MEDIANUL=1' "$gcide/work
   "$zt" import dictd "$GCIDE_INDEX" "$GCIDE_DICT" "$gcide"
 fi
 
+# The works the reader window's menu lists (the preference reader.works of the profile lyn runs,
+# docs/reader-window.md): the sample work and GCIDE, added when missing.
+register_works() {
+  local profile=${XDG_DATA_HOME:-$HOME/.local/share}/ztreader/profiles/${ZT_PROFILE:-default}
+  mkdir -p "$profile"
+  python3 - "$profile/prefs.json" "$@" <<'PY'
+import json, os, sys
+path = sys.argv[1]
+prefs = {}
+if os.path.exists(path):
+    with open(path) as f:
+        prefs = json.load(f)
+try:
+    works = json.loads(prefs.get("reader.works", "[]"))
+except ValueError:
+    works = []
+for directory in map(os.path.abspath, sys.argv[2:]):
+    if all(work.get("directory") != directory for work in works):
+        works.append({"directory": directory, "title": ""})
+prefs["reader.works"] = json.dumps(works)
+with open(path + ".tmp", "w") as f:
+    json.dump(prefs, f, indent=2)
+os.replace(path + ".tmp", path)
+PY
+}
+register_works "$sample" "$gcide"
+
 if [ -n "${DISPLAY:-}" ]; then
   exec env ZT_XPCOM_COMPONENT_PATH="$PWD/build/release/components" \
     ZT_COM_PATH="$PWD/build/release/ztcomponents" build/release/launcher/lyn "$gcide"

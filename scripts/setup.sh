@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
-  build-essential g++ cmake ninja-build pkg-config git
+  build-essential g++ cmake ninja-build pkg-config git python3
   clang libclang-rt-14-dev
   libnspr4-dev zlib1g-dev libdeflate-dev libisal-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

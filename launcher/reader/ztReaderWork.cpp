@@ -2,11 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "core/ZTErrors.h"
 #include "core/ztConsoleLog.h"
+#include "find/ZTCursor.h"
+#include "frontends/wordlist/ZTWildCardWordList.h"
 #include "platform/xpcom/nsMemory.h"
 #include "tools/zt/work/ztLastLogLine.h"
 #include "tools/zt/work/ztSearchJson.h"
+#include "tools/zt/work/ztWorkLayout.h"
 
 namespace {
 
@@ -33,6 +38,13 @@ nsresult ztReaderWork::Result(int code) {
   return ztMapResult(code);
 }
 
+nsresult ztReaderWork::Ready() {
+  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
+  m_message.clear();
+  ztConsoleLog::ClearLog();
+  return NS_OK;
+}
+
 nsresult ztReaderWork::Open(const char* directory, char** title) {
   if (!directory || !title) return NS_ERROR_INVALID_ARG;
   m_message.clear();
@@ -40,9 +52,13 @@ nsresult ztReaderWork::Open(const char* directory, char** title) {
   ztConsoleLog::Init();
   ztConsoleLog::ClearLog();
   auto work = std::make_unique<ZTWork>();
+  auto keys = std::make_unique<ztHeadwordKeys>();
   nsresult rv = Result(work->Open(directory));
+  if (NS_SUCCEEDED(rv)) rv = Result(keys->Open(work->GetWordList()));
   if (NS_FAILED(rv)) return rv;
   m_work = std::move(work);
+  m_keys = std::move(keys);
+  m_selected.clear();
   return CopyText(m_work->GetTitle(), title);
 }
 
@@ -51,9 +67,7 @@ nsresult ztReaderWork::Lookup(const char* word, PRInt32 mode, PRBool caseSensiti
   if (!word || !json || mode < ZTWork::kExact || mode > ZTWork::kRegExp) {
     return NS_ERROR_INVALID_ARG;
   }
-  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
-  m_message.clear();
-  ztConsoleLog::ClearLog();
+  if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
   std::vector<ZTWorkHeadword> found;
   nsresult rv =
       Result(m_work->Lookup(word, static_cast<ZTWork::Mode>(mode), caseSensitive, limit, &found));
@@ -68,9 +82,7 @@ nsresult ztReaderWork::Lookup(const char* word, PRInt32 mode, PRBool caseSensiti
 
 nsresult ztReaderWork::Search(const char* query, PRUint32 limit, char** json) {
   if (!query || !json) return NS_ERROR_INVALID_ARG;
-  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
-  m_message.clear();
-  ztConsoleLog::ClearLog();
+  if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
   PRUint32 total = 0;
   std::vector<ZTWorkHit> hits;
   nsresult rv = Result(m_work->Search(query, limit, &total, &hits));
@@ -80,9 +92,7 @@ nsresult ztReaderWork::Search(const char* query, PRUint32 limit, char** json) {
 
 nsresult ztReaderWork::Article(PRUint32 file, const char* query, char** html) {
   if (!query || !html) return NS_ERROR_INVALID_ARG;
-  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
-  m_message.clear();
-  ztConsoleLog::ClearLog();
+  if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
   std::string page;
   nsresult rv = Result(m_work->Article(file, query, &page));
   return NS_SUCCEEDED(rv) ? CopyText(page, html) : rv;
@@ -90,10 +100,54 @@ nsresult ztReaderWork::Article(PRUint32 file, const char* query, char** html) {
 
 nsresult ztReaderWork::FindArticle(const char* path, PRUint32* file) {
   if (!path || !file) return NS_ERROR_INVALID_ARG;
-  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
-  m_message.clear();
-  ztConsoleLog::ClearLog();
+  if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
   return Result(m_work->FindArticle(path, file));
+}
+
+nsresult ztReaderWork::Position(const char* word, PRUint32* row, PRUint32* count) {
+  if (!word || !row || !count) return NS_ERROR_INVALID_ARG;
+  if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
+  return Result(m_keys->Position(word, row, count));
+}
+
+nsresult ztReaderWork::Select(const char* word, PRInt32 mode, PRBool caseSensitive,
+                              PRUint32* count) {
+  if (!word || !count || mode < ZTWork::kExact || mode > ZTWork::kRegExp) {
+    return NS_ERROR_INVALID_ARG;
+  }
+  if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
+  m_selected.clear();
+  ZTCursor* words = nullptr;
+  nsresult rv =
+      Result(m_work->LookupWords(word, static_cast<ZTWork::Mode>(mode), caseSensitive, &words));
+  if (NS_SUCCEEDED(rv)) rv = Result(m_keys->RowsOf(words, &m_selected));
+  ztRelease(words);
+  *count = static_cast<PRUint32>(m_selected.size());
+  return rv;
+}
+
+nsresult ztReaderWork::Selected(PRUint32 first, PRUint32 count, char** json) {
+  if (!json) return NS_ERROR_INVALID_ARG;
+  if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
+  const size_t from = std::min<size_t>(first, m_selected.size());
+  const size_t to = from + std::min<size_t>(count, m_selected.size() - from);
+  return CopyText(Json(std::vector<PRUint32>(m_selected.begin() + from, m_selected.begin() + to)),
+                  json);
+}
+
+nsresult ztReaderWork::GetHeadwordTables(char** json) {
+  if (!json) return NS_ERROR_INVALID_ARG;
+  if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
+  const std::string tables = "native:" + m_work->GetDirectory() + "/" + kZtHeadwordDir + "/";
+  return CopyText(Json({{"keys", tables + "caplookup"}, {"spellings", tables + "lookup"}}), json);
+}
+
+nsresult ztReaderWork::GetDescription(char** json) {
+  if (!json) return NS_ERROR_INVALID_ARG;
+  if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
+  nlohmann::json lines = nlohmann::json::object();
+  for (const auto& [key, value] : m_work->GetDescription()) lines[key] = value;
+  return CopyText(Json(lines), json);
 }
 
 nsresult ztReaderWork::GetMessage(char** message) {

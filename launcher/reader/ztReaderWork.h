@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "launcher/reader/ztHeadwordKeys.h"
 #include "launcher/reader/ztIReaderWork.h"
 #include "services/common/ztServiceComponent.h"
 #include "tools/zt/work/ZTWork.h"
@@ -21,8 +23,12 @@ class ztReaderWork final : public ztServiceComponent<ztIReaderWork> {
   ~ztReaderWork() override = default;
   // NS_OK for ZT_OK; otherwise the engine's code, its reason kept for Message.
   nsresult Result(int code);
+  // NS_ERROR_NOT_INITIALIZED before Open; otherwise clears the last failure.
+  nsresult Ready();
 
   std::unique_ptr<ZTWork> m_work;
+  std::unique_ptr<ztHeadwordKeys> m_keys;
+  std::vector<PRUint32> m_selected;
   std::string m_message;
 };
 

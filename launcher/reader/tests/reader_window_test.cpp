@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "launcher/tests/ztChildProcess.h"
 #include "launcher/tests/ztXvfb.h"
 #include "testing/ztTempDir.h"
+#include "tools/writer/ZTTableWriter.h"
 
 namespace {
 
@@ -22,6 +24,45 @@ const std::string kLyn = ZT_BINARY_DIR "/launcher/lyn";
 const std::string kSample = ZT_BINARY_DIR "/samples/cuisine";
 const std::string kResults = ZT_BINARY_DIR "/test-results/reader";
 const std::string kWorkTitle = "A little kitchen glossary";
+
+// Writes a table of dir: its fields, each (name, "ULONG" or "TEXT" or a linked table), the
+// first the lookup field when lookup is set, and its rows (texts, numbers, or link ranges
+// "first count").
+bool WriteTable(const std::string& path,
+                const std::vector<std::pair<std::string, std::string>>& fields,
+                const std::vector<std::vector<std::string>>& rows, bool lookup) {
+  ZTTableWriter writer;
+  std::vector<int> numbers(fields.size(), -1);
+  ZTDataFieldSpec data;
+  std::vector<ZTLinkFieldSpec> links(fields.size());
+  bool ok = true;
+  for (size_t i = 0; ok && i < fields.size(); ++i) {
+    const std::string& type = fields[i].second;
+    links[i].m_pcTable = type.c_str();
+    ok = (type == "ULONG" ? writer.AddNumField(fields[i].first.c_str(), "ULONG", &numbers[i])
+          : type == "TEXT"
+              ? writer.AddDataField(fields[i].first.c_str(), data, &numbers[i])
+              : writer.AddLinkField(fields[i].first.c_str(), links[i], &numbers[i])) == 0;
+  }
+  if (ok && lookup) ok = writer.SetLookupField(numbers[0]) == 0;
+  if (ok) ok = writer.Begin(path.c_str()) == 0;
+  ZTWriterRow row(writer.GetFieldCount());
+  for (const auto& values : rows) {
+    for (size_t i = 0; ok && i < fields.size(); ++i) {
+      const std::string& type = fields[i].second;
+      if (type == "TEXT") {
+        row.SetText(numbers[i], values[i].c_str());
+      } else if (type == "ULONG") {
+        row.SetNum(numbers[i], std::stoll(values[i]));
+      } else {
+        const size_t space = values[i].find(' ');
+        row.SetLink(numbers[i], std::stoul(values[i]), std::stoul(values[i].substr(space + 1)));
+      }
+    }
+    ok = ok && writer.AddRow(row) == 0;
+  }
+  return ok && writer.Finish() == 0;
+}
 
 // One step: keys typed or pressed, then what the title must hold.
 struct Step {
@@ -74,6 +115,29 @@ class ReaderWindowTest : public testing::Test {
     EXPECT_EQ(search.Wait(), 0) << lyn.Errors();
     return search.Output().substr(0, search.Output().find('\n'));
   }
+  // A work of one entry, its only headword name, compiled by zt; its directory, or "" when it
+  // could not be built.
+  std::string BuildWork(const std::string& name, const std::string& title,
+                        const std::string& html) const {
+    const std::string source = m_data.path() + "/" + name + "-source";
+    const std::string work = m_data.path() + "/" + name;
+    if (Run("/bin/mkdir", {source}) != 0) return "";
+    std::ofstream(source + "/manifest.json")
+        << nlohmann::json({{"name", name}, {"title", title}, {"language", "en"}}).dump();
+    std::ofstream(source + "/entries.jsonl")
+        << nlohmann::json({{"id", name}, {"headwords", {name}}, {"html", html}}).dump();
+    return Run(ZT_BINARY_DIR "/tools/zt/cli/zt", {"build", source, work}) == 0 ? work : "";
+  }
+  // The window of lyn, whatever its title: one that holds characters outside Latin-1 cannot be
+  // searched by name in the C locale.
+  std::string WindowOf(ztChildProcess& lyn) const {
+    ztChildProcess search(
+        "/usr/bin/timeout",
+        {"20", "xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(lyn.pid())},
+        Env(), m_logs.path());
+    EXPECT_EQ(search.Wait(), 0) << lyn.Errors();
+    return search.Output().substr(0, search.Output().find('\n'));
+  }
   // Plays the steps on the window; each step's screenshot and title are kept under prefix.
   void Play(const std::string& id, const std::string& prefix, const std::vector<Step>& steps) {
     std::ofstream results(kResults + "/" + prefix + ".txt");
@@ -117,23 +181,25 @@ TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
   const std::string window = search.Output().substr(0, search.Output().find('\n'));
   const std::vector<Step> steps = {
       // The field has the focus at start; accents and case do not matter.
-      {"begins", {"type", "--delay", "15", "CRE"}, "› creme — 8 found"},
-      {"arrow-down", {"key", "Down"}, "› creme anglaise —"},
-      {"page-down", {"key", "Next"}, "› crème fraîche —"},
-      {"page-up", {"key", "Prior"}, "› creme —"},
-      {"enter",
-       {"key", "Down", "Down", "Down", "Down", "Down", "Down", "Return"},
-       "crème brûlée — › crème brûlée"},
-      {"ends", {"key", "ctrl+l", "alt+3", "type", "--delay", "15", "eme"}, "› creme — 2 found"},
+      {"begins", {"type", "--delay", "15", "CRE"}, "› crème — 4 found"},
+      {"arrow-down", {"key", "Down"}, "› crème anglaise —"},
+      // The list goes on past the words typed, to every headword of the work.
+      {"page-down", {"key", "Next"}, "› pâte feuilletée —"},
+      {"page-up", {"key", "Prior"}, "› crème anglaise —"},
+      {"enter", {"key", "Down", "Return"}, "crème brûlée — › crème brûlée"},
+      {"list-end", {"key", "ctrl+End"}, "crème brûlée — › œuf"},
+      {"list-home", {"key", "ctrl+Home"}, "crème brûlée — › ailloli"},
+      // Spellings that differ only in accents or case are one row.
+      {"ends", {"key", "ctrl+l", "alt+3", "type", "--delay", "15", "eme"}, "› crème — 1 found"},
       {"wildcard",
        {"key", "ctrl+l", "alt+4", "type", "--delay", "15", "cr?me b*"},
-       "› creme brulee — 2 found"},
+       "› crème brûlée — 1 found"},
       {"regex-invalid",
        {"key", "ctrl+l", "alt+5", "type", "--delay", "15", "cr("},
        "Error: Failed compiling regular expression `cr(' at offset 3"},
       {"regex",
        {"key", "ctrl+l", "type", "--delay", "15", "[ck].*s.*"},
-       "› choux pastry — 4 found"},
+       "› choux pastry — 3 found"},
       // A phrase in full text; Enter opens the best result, its hits counted.
       {"phrase",
        {"key", "ctrl+l", "alt+6", "type", "--delay", "15", "\"creme fraiche\""},
@@ -142,7 +208,7 @@ TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
       {"next-hit", {"key", "F3"}, "hit 2/2"},
       {"previous-hit", {"key", "shift+F3"}, "hit 1/2"},
       // The article of café links to crème: Tab reaches the link, Enter follows it.
-      {"exact", {"key", "ctrl+l", "alt+2", "type", "--delay", "15", "cafe"}, "› cafe — 2 found"},
+      {"exact", {"key", "ctrl+l", "alt+2", "type", "--delay", "15", "cafe"}, "› café — 1 found"},
       {"cafe-opened", {"key", "Down", "Return"}, "café — › café"},
       {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"},
       {"back", {"key", "alt+Left"}, "café — › café"},
@@ -165,8 +231,8 @@ TEST_F(ReaderWindowTest, HistoryThemeAndNotesSurviveACrash) {
   {
     ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
     Play(WaitForWindow(kWorkTitle, lyn), "history-before",
-         {{"cafe", {"type", "--delay", "15", "cafe"}, "› cafe — 2 found"},
-          {"cafe-opened", {"key", "Down", "Return"}, "café — › café"},
+         {{"cafe", {"type", "--delay", "15", "cafe"}, "› café — 1 found"},
+          {"cafe-opened", {"key", "Return"}, "café — › café"},
           {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"},
           {"dark", {"key", "alt+t"}, "crème — › café"},
           {"note", {"key", "alt+n", "type", "--delay", "15", "Fresh | thick\rcream"}, "crème"},
@@ -178,7 +244,7 @@ TEST_F(ReaderWindowTest, HistoryThemeAndNotesSurviveACrash) {
     lyn.Wait();
   }
   ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
-  Play(WaitForWindow("crème", lyn), "history-after",
+  Play(WindowOf(lyn), "history-after",
        {{"restarted", {"key", "Escape"}, "crème"},
         {"back", {"key", "alt+Left"}, "café"},
         {"notes", {"key", "alt+l"}, "café — › crème — 1 notes"},
@@ -198,14 +264,8 @@ TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
       "\"><svg onload=\"" + attempt + "\"></svg><iframe srcdoc='<script>parent." + attempt +
       "</script>'></iframe><a href=\"javascript:" + attempt + "\">link</a>" +
       "<form action='chrome://lyn/content/start.html'><button>go</button></form>";
-  const std::string source = m_data.path() + "/hostile-source";
-  const std::string work = m_data.path() + "/hostile";
-  ASSERT_EQ(Run("/bin/mkdir", {source}), 0);
-  std::ofstream(source + "/manifest.json")
-      << R"({"name": "hostile", "title": "Hostile work", "language": "en"})";
-  std::ofstream(source + "/entries.jsonl")
-      << nlohmann::json({{"id", "hostile"}, {"headwords", {"hostile"}}, {"html", html}}).dump();
-  ASSERT_EQ(Run(ZT_BINARY_DIR "/tools/zt/cli/zt", {"build", source, work}), 0);
+  const std::string work = BuildWork("hostile", "Hostile work", html);
+  ASSERT_FALSE(work.empty());
 
   ztChildProcess lyn(kLyn, {work}, Env(), m_logs.path());
   Play(WaitForWindow("Hostile work", lyn), "hostile",
@@ -216,6 +276,92 @@ TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
   const std::string profile = m_data.path() + "/ztreader/profiles/default";
   // The reader's own notes may be there (Enter reached the note field), the article's not.
   EXPECT_EQ(ztReadFile(profile + "/attachement.txt").find("k=v"), std::string::npos);
+}
+
+// The works menu: a work added by its directory is opened and registered in the profile beside
+// the one open, and the menu leads back to that one.
+TEST_F(ReaderWindowTest, WorksMenuAddsAndSwitchesWorks) {
+  const std::string tiny = BuildWork("one", "Tiny work", "<p>One.</p>");
+  ASSERT_FALSE(tiny.empty());
+  // The sample work registered without its title, as the run command registers works.
+  const std::string profile = m_data.path() + "/ztreader/profiles/default";
+  ASSERT_EQ(Run("/bin/mkdir", {"-p", profile}), 0);
+  std::ofstream(profile + "/prefs.json") << nlohmann::json(
+      {{"reader.works", nlohmann::json::array({{{"directory", kSample}, {"title", ""}}}).dump()}});
+
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  const std::string window = WaitForWindow(kWorkTitle, lyn);
+  auto works = [&profile]() {
+    return nlohmann::json::parse(
+        nlohmann::json::parse(ztReadFile(profile + "/prefs.json"))["reader.works"]
+            .get<std::string>());
+  };
+  // The work open keeps its title at once.
+  Play(window, "works-opened", {{"opened", {"key", "Escape"}, kWorkTitle}});
+  ASSERT_EQ(works().size(), 1u) << works();
+  EXPECT_NE(works()[0]["title"].get<std::string>().find(kWorkTitle), std::string::npos) << works();
+  Play(window, "works",
+       {{"path-field", {"key", "alt+w", "Down"}, kWorkTitle},
+        {"path-typed", {"type", "--delay", "5", m_data.path()}, kWorkTitle},
+        {"not-a-work", {"key", "Return"}, "is not a work"},
+        {"work-typed", {"key", "ctrl+a", "type", "--delay", "5", tiny}, "is not a work"},
+        {"added", {"key", "Return"}, "Tiny work — › one"},
+        {"switched-back", {"key", "alt+w", "Up"}, "French to English — › ailloli"}});
+  ASSERT_EQ(works().size(), 2u) << works();
+  EXPECT_EQ(works()[0]["directory"], kSample);
+  EXPECT_EQ(works()[1], nlohmann::json({{"directory", tiny}, {"title", "Tiny work"}}));
+}
+
+// Suggestions from the work's autocomplete session: a copy of the sample work whose
+// description names two levels (the description without its checksums, as works written
+// before them), a key table for "ca" and "cr" and the words they lead to.
+TEST_F(ReaderWindowTest, SuggestsHeadwordsAsTheUserTypes) {
+  const std::string work = m_data.path() + "/suggesting";
+  ASSERT_EQ(Run("/bin/cp", {"-r", kSample, work}), 0);
+  std::string description = ztReadFile(work + "/work.ini");
+  description = description.substr(0, description.find("[FILES]")) +
+                "[AUTOCOMPLETE]\nLEVEL0=suggestions/keys|||WORDS|WORD\n"
+                "LEVEL1=suggestions/words|TEXT\n";
+  std::ofstream(work + "/work.ini") << description;
+  ASSERT_EQ(Run("/bin/mkdir", {work + "/suggestions"}), 0);
+  const std::string ca = std::to_string(('c' << 16) | 'a'), cr = std::to_string(('c' << 16) | 'r');
+  ASSERT_TRUE(WriteTable(work + "/suggestions/keys", {{"KEY", "ULONG"}, {"WORDS", "../keywords"}},
+                         {{ca, "0 2"}, {cr, "2 3"}}, true));
+  ASSERT_TRUE(WriteTable(work + "/suggestions/keywords", {{"WORD", "ULONG"}},
+                         {{"0"}, {"1"}, {"2"}, {"3"}, {"4"}}, false));
+  ASSERT_TRUE(WriteTable(work + "/suggestions/words", {{"TEXT", "TEXT"}},
+                         {{"cafard"}, {"café"}, {"crème"}, {"crème anglaise"}, {"croissant"}},
+                         false));
+
+  ztChildProcess lyn(kLyn, {work}, Env(), m_logs.path());
+  Play(WaitForWindow(kWorkTitle, lyn), "suggestions",
+       {{"typed", {"type", "--delay", "15", "cr"}, "› crème — 5 found"},
+        {"accented", {"type", "--delay", "15", "e"}, "› crème — 4 found"},
+        {"next", {"key", "alt+Down"}, "› crème — 4 found"},
+        {"taken", {"key", "alt+Return"}, "› crème anglaise — 1 found"},
+        {"none", {"key", "ctrl+l", "type", "--delay", "15", "zz"}, "Nothing found"}});
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+}
+
+// The headword list of GCIDE (the work the run command imports into its cache), when the
+// cache has it: every one of its keys a scroll away, one row for the spellings of a key.
+TEST_F(ReaderWindowTest, ScrollsThroughEveryHeadwordOfGcide) {
+  const char* cache = std::getenv("ZT_CACHE");
+  const char* home = std::getenv("HOME");
+  const std::string gcide =
+      (cache ? std::string(cache) : std::string(home ? home : "") + "/.cache/zt") + "/gcide";
+  if (ztReadFile(gcide + "/work.ini").empty()) GTEST_SKIP() << "no GCIDE in " << gcide;
+  ztChildProcess lyn(kLyn, {gcide}, Env(), m_logs.path());
+  Play(WaitForWindow("Collaborative International Dictionary", lyn), "gcide",
+       {{"typed", {"type", "--delay", "15", "colour"}, "› colour — 5 found"},
+        {"scrolled", {"key", "Next", "Next", "Next"}, "— 5 found"},
+        {"last", {"key", "ctrl+End"}, "› Zythepsary —"},
+        {"first", {"key", "ctrl+Home"}, "› 'change —"},
+        {"exact",
+         {"key", "ctrl+l", "alt+2", "type", "--delay", "15", "centre"},
+         "› centre — 1 found"},
+        {"entries", {"key", "Return"}, "centre — › centre"}});
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
 }
 
 }  // namespace

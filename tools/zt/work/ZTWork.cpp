@@ -220,6 +220,14 @@ int ZTWork::Lookup(const std::string& word, Mode mode, bool caseSensitive, PRUin
                    std::vector<ZTWorkHeadword>* pOut) {
   pOut->clear();
   ZTCursor* words = nullptr;
+  int rc = LookupWords(word, mode, caseSensitive, &words);
+  if (rc == ZT_OK) rc = WordsToHeadwords(words, limit, pOut);
+  ztRelease(words);
+  return rc;
+}
+
+int ZTWork::LookupWords(const std::string& word, Mode mode, bool caseSensitive,
+                        ZTCursor** ppWords) {
   // Keys are simplified by the simplifier of the list's own tables; given back to a pattern
   // search, it lets the list check the pattern against those tables' keys.
   ZTWordList* list = mode == kRegExp ? static_cast<ZTWordList*>(m_pRegExpWords) : m_pWords;
@@ -229,14 +237,12 @@ int ZTWork::Lookup(const std::string& word, Mode mode, bool caseSensitive, PRUin
     rc = ZTError(ZT_E_FAILED, "The headword list of %s has no simplifier", m_directory.c_str());
   }
   if (rc == ZT_OK && mode == kWildCard) {
-    rc = m_pWords->GetWildCardWords(simplifier, nullptr, word.c_str(), nullptr, &words);
+    rc = m_pWords->GetWildCardWords(simplifier, nullptr, word.c_str(), nullptr, ppWords);
   } else if (rc == ZT_OK && mode == kRegExp) {
-    rc = m_pRegExpWords->GetRegExpWords(simplifier, nullptr, word.c_str(), nullptr, &words);
+    rc = m_pRegExpWords->GetRegExpWords(simplifier, nullptr, word.c_str(), nullptr, ppWords);
   } else if (rc == ZT_OK) {
-    rc = LookupKey(word, mode, simplifier, &words);
+    rc = LookupKey(word, mode, simplifier, ppWords);
   }
-  if (rc == ZT_OK) rc = WordsToHeadwords(words, limit, pOut);
-  ztRelease(words);
   ztRelease(simplifier);
   return rc;
 }

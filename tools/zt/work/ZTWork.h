@@ -64,6 +64,10 @@ class ZTWork : public ZTTextFile {
   // most limit of them.
   int Lookup(const std::string& word, Mode mode, bool caseSensitive, PRUint32 limit,
              std::vector<ZTWorkHeadword>* pOut);
+  // The words (word-table record numbers, ascending) matching word, as Lookup finds them.
+  int LookupWords(const std::string& word, Mode mode, bool caseSensitive, ZTCursor** ppWords);
+  // The headword list, or null before Open succeeds.
+  ZTWildCardWordList* GetWordList() const { return m_pWords; }
   // The identifier of the entry whose article is file record file.
   int ArticleId(PRUint32 file, std::string* pId);
   // The best limit documents of query, by descending score; *puTotal the number found.

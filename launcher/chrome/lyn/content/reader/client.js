@@ -18,6 +18,21 @@ async function call(method, args) {
   throw new Error(reason || answers[0].error || "status " + answers[0].status);
 }
 
+// The title of the work in directory, read by a component of its own; rejects with the
+// engine's reason when it is not a work.
+export async function titleOf(directory) {
+  const [made] = await lynCall([{ contract: kContract, interface: kInterface }]);
+  if (!made || made.status !== 0) throw new Error((made && made.error) || "no reader component");
+  const probe = { handle: made.handle, interface: kInterface };
+  const [opened, reason] = await lynCall([
+    Object.assign({ method: "Open", args: [directory] }, probe),
+    Object.assign({ get: "Message" }, probe),
+    { release: made.handle },
+  ]);
+  if (opened.status === 0) return opened.out.title;
+  throw new Error(Object.values(reason.out || {})[0] || opened.error || "status " + opened.status);
+}
+
 export async function openWork(directory) {
   const made = await lynCall({ contract: kContract, interface: kInterface });
   if (!made || made.status !== 0) throw new Error((made && made.error) || "no reader component");
@@ -44,4 +59,28 @@ export async function findArticle(path) {
 
 export async function spellingLanguage() {
   return Object.values(await call("GetSpellingLanguage", []))[0];
+}
+
+// The headword list by rows (docs/reader-window.md): where word begins, {row, count}.
+export async function position(word) {
+  return await call("Position", [word]);
+}
+
+// Keeps the rows of a look-up; their number.
+export async function select(word, mode) {
+  return (await call("Select", [word, mode, false])).count;
+}
+
+// Rows first .. first + n - 1 of those kept by select.
+export async function selected(first, n) {
+  return JSON.parse((await call("Selected", [first, n])).json);
+}
+
+export async function headwordTables() {
+  return JSON.parse(Object.values(await call("GetHeadwordTables", []))[0]);
+}
+
+// The work's description: {"SECTION/KEY": value}.
+export async function description() {
+  return JSON.parse(Object.values(await call("GetDescription", []))[0]);
 }

@@ -5,6 +5,7 @@ const kPrefs = "@ztreader.org/preferences-service;1";
 const kHistory = "reader.history";
 const kKept = 300;
 const kTheme = "reader.theme";
+const kWorks = "reader.works";
 
 function prefs(iface, method, args) {
   return { contract: kPrefs, service: true, interface: iface, method: method, args: args };
@@ -28,9 +29,9 @@ function saveText(name, value) {
   });
 }
 
-// The entries read, oldest first: [{work, label, file, query}].
-export async function readHistory() {
-  const text = await readText(kHistory);
+// A preference holding a JSON array, or [] when it holds none.
+async function readArray(name) {
+  const text = await readText(name);
   if (!text) return [];
   try {
     const entries = JSON.parse(text);
@@ -38,6 +39,20 @@ export async function readHistory() {
   } catch (error) {
     return [];
   }
+}
+
+// The entries read, oldest first: [{work, label, file, query}].
+export function readHistory() {
+  return readArray(kHistory);
+}
+
+// The works registered: [{directory, title}].
+export function readWorks() {
+  return readArray(kWorks);
+}
+
+export function saveWorks(works) {
+  saveText(kWorks, JSON.stringify(works));
 }
 
 // Stores the last kKept entries and writes the preferences file; the entries kept.

@@ -7,6 +7,10 @@ import { History } from "./history.js";
 import * as profile from "./profile.js";
 import * as spelling from "./spelling.js";
 import * as notes from "./notes.js";
+import * as rows from "./headword-rows.js";
+import { Suggestions } from "./suggestions.js";
+import { WorksMenu } from "./works.js";
+import * as timing from "./timing.js";
 
 const kLimit = 200;
 const kResults = 20;
@@ -25,6 +29,8 @@ const note = document.getElementById("note");
 let kept = []; // the entries read, of every work, as the profile keeps them
 let reading = "";
 let asked = 0; // answers to older questions are dropped
+let headwords = 0; // rows of the whole headword list
+let listOpen = null; // its tables, opened once the work is: keys typed meanwhile wait for them
 
 // A suggestion is looked up; an entry is read.
 const list = new HeadwordList(document.getElementById("list"), (item) => {
@@ -32,6 +38,16 @@ const list = new HeadwordList(document.getElementById("list"), (item) => {
   field.value = item.label;
   update();
 });
+// A suggestion taken is looked up.
+const suggestions = new Suggestions(document.getElementById("suggestions"), (word) => {
+  field.value = word;
+  update();
+});
+const works = new WorksMenu(
+  document.getElementById("works"),
+  document.getElementById("workpath"),
+  report
+);
 const view = new ArticleView(
   document.getElementById("article"),
   document.getElementById("counter"),
@@ -49,38 +65,76 @@ function showState(summary) {
     selected && "› " + selected.label,
     summary,
     hits && text.hits + " " + hits,
+    timing.shown(),
   ]
     .filter(Boolean)
     .join(" — ");
 }
 
-function fail(error) {
+// The engine's reason, above the list and in the title.
+function report(error) {
   message.hidden = false;
   message.className = "error";
   message.textContent = error.message;
-  list.show([]);
   showState(text.failed + ": " + error.message);
+}
+
+// What the last key did is shown: the window's measure of its time, when asked for.
+function measured() {
+  timing.done(() => showState(status.textContent));
+}
+
+function fail(error) {
+  list.show([]);
+  report(error);
 }
 
 async function update() {
   const question = ++asked;
   const typed = field.value;
   message.hidden = true;
-  if (!typed) {
-    list.show([]);
-    showState("");
-    return;
-  }
   try {
-    const items =
-      mode.value === "text" ? await searchText(typed) : await lookupWords(typed, Number(mode.value));
+    if (listOpen) await listOpen;
     if (question !== asked) return;
-    list.show(items);
-    showState(items.length ? text.found.replace("%d", items.length) : text.none);
-    if (!items.length && mode.value !== "text") offer(typed, question);
+    if (mode.value === "text" || !typed) return await showItems(typed, question);
+    const how = Number(mode.value);
+    const found = how === 1 ? await beginning(typed) : await selection(typed, how);
+    if (question !== asked) return;
+    await list.showRows(found.source, found.row);
+    if (question !== asked) return;
+    showState(found.count ? text.found.replace("%d", found.count) : text.none);
+    if (!found.count) offer(typed, question);
   } catch (error) {
     if (question === asked) fail(error);
   }
+}
+
+// Full-text results; with nothing typed, the whole headword list (begins with) or nothing.
+async function showItems(typed, question) {
+  if (!typed && mode.value === "1") {
+    await list.showRows(rows.all(headwords), 0);
+  } else {
+    const items = typed ? await searchText(typed) : [];
+    if (question !== asked) return;
+    list.show(items);
+  }
+  if (question !== asked) return;
+  const summary = list.count() ? text.found.replace("%d", list.count()) : text.none;
+  showState(typed ? summary : "");
+}
+
+// Begins with: the whole list from the first row that begins with the word, so the rows
+// before and after it are a scroll away.
+async function beginning(typed) {
+  const at = await work.position(typed);
+  const source = rows.all(headwords);
+  source.matches = (index) => index >= at.row && index < at.row + at.count;
+  return { source: source, row: at.row, count: at.count };
+}
+
+async function selection(typed, how) {
+  const count = await work.select(typed, how);
+  return { source: rows.selection(count), row: 0, count: count };
 }
 
 // A look-up that found nothing offers the speller's suggestions, then the nearest headwords:
@@ -116,14 +170,30 @@ async function searchText(query) {
   }));
 }
 
+// The entries of a row of the headword list are those of every spelling of its key, shown
+// one after another; any other item is one entry.
+async function entriesOf(item) {
+  if (item.row === undefined && !item.key) return [item.file];
+  const found = await work.lookup(item.label, 0, 1000);
+  return [...new Set(found.map((entry) => entry.file))];
+}
+
+async function articles(files, query) {
+  const pages = await Promise.all(files.map((file) => work.article(file, query)));
+  return pages.join("\n<hr>\n");
+}
+
 async function open(item, remember) {
   try {
-    view.show(await work.article(item.file, item.query || ""));
+    const files = await entriesOf(item);
+    if (!files.length) return;
+    view.show(await articles(files, item.query || ""));
     reading = item.label;
-    current = { label: item.label, file: item.file };
+    measured();
+    current = { label: item.label, file: files[0] };
     note.hidden = false;
-    note.value = await notes.read(workDirectory, item.file);
-    if (remember) keep(item);
+    note.value = await notes.read(workDirectory, files[0]);
+    if (remember) keep({ label: item.label, file: files[0], query: item.query, key: files.length > 1 });
     showState(status.textContent);
   } catch (error) {
     fail(error);
@@ -149,7 +219,13 @@ async function follow(href) {
 // A new entry read goes into the window's history and, at once, into the profile's.
 function keep(item) {
   history.push(item);
-  kept.push({ work: workDirectory, label: item.label, file: item.file, query: item.query || "" });
+  kept.push({
+    work: workDirectory,
+    label: item.label,
+    file: item.file,
+    query: item.query || "",
+    key: item.key || false,
+  });
   kept = profile.saveHistory(kept);
 }
 
@@ -176,6 +252,13 @@ function go(step) {
   if (entry) open(entry, false);
 }
 
+// Home and End move in the field; with Ctrl they go to the list's ends.
+function listKey(event) {
+  const ends = event.ctrlKey && (event.key === "Home" || event.key === "End");
+  if (event.key === "Home" || event.key === "End") return ends ? { key: event.key } : {};
+  return event;
+}
+
 function onKey(event) {
   if (event.key === "F3") {
     view.step(event.shiftKey ? -1 : 1);
@@ -189,13 +272,22 @@ function onKey(event) {
   } else if (event.altKey && event.key === "l") {
     showNotes();
     field.focus();
+  } else if (event.altKey && event.key === "w") {
+    document.getElementById("works").focus();
   } else if (event.altKey && event.key === "t") {
     const dark = document.body.classList.toggle("dark");
     profile.saveTheme(dark ? "dark" : "light");
+  } else if (document.activeElement === field && suggestions.key(event)) {
+    // the suggestions' own keys
   } else if ((event.ctrlKey && event.key === "l") || event.key === "Escape") {
+    suggestions.hide();
     field.focus();
     field.select();
-  } else if (document.activeElement !== field || !list.key(event)) {
+  } else {
+    const moved = document.activeElement === field && list.key(listKey(event));
+    if (!moved) return;
+    event.preventDefault();
+    moved.then(() => showState(status.textContent));
     return;
   }
   event.preventDefault();
@@ -204,20 +296,32 @@ function onKey(event) {
 
 async function start() {
   const directory = new URLSearchParams(location.search).get("work");
-  field.addEventListener("input", update);
+  field.addEventListener("input", () => {
+    const shown = [update(), suggestions.update(mode.value === "text" ? "" : field.value)];
+    Promise.all(shown).then(measured);
+  });
+  field.addEventListener("blur", () => suggestions.hide());
   note.addEventListener("input", noteTyped);
   mode.addEventListener("change", () => {
     update();
     field.focus();
   });
+  document.addEventListener("keydown", timing.keyPressed, true);
   document.addEventListener("keydown", onKey);
   field.focus();
   profile.readTheme().then((theme) => document.body.classList.toggle("dark", theme === "dark"));
   try {
     workTitle = await work.openWork(directory || "");
     workDirectory = directory;
+    works.show(directory, workTitle);
     language = await work.spellingLanguage();
     showState("");
+    listOpen = rows.open().then(async () => {
+      headwords = (await work.position("")).count;
+    });
+    await listOpen;
+    await suggestions.open(directory, await work.description());
+    await update();
     kept = await profile.readHistory();
     const mine = kept.filter((entry) => entry.work === workDirectory);
     mine.forEach((entry) => history.push(entry));
