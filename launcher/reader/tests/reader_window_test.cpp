@@ -16,7 +16,6 @@
 #include "launcher/tests/ztChildProcess.h"
 #include "launcher/tests/ztXvfb.h"
 #include "testing/ztTempDir.h"
-#include "tools/writer/ZTTableWriter.h"
 
 namespace {
 
@@ -24,45 +23,6 @@ const std::string kLyn = ZT_BINARY_DIR "/launcher/lyn";
 const std::string kSample = ZT_BINARY_DIR "/samples/cuisine";
 const std::string kResults = ZT_BINARY_DIR "/test-results/reader";
 const std::string kWorkTitle = "A little kitchen glossary";
-
-// Writes a table of dir: its fields, each (name, "ULONG" or "TEXT" or a linked table), the
-// first the lookup field when lookup is set, and its rows (texts, numbers, or link ranges
-// "first count").
-bool WriteTable(const std::string& path,
-                const std::vector<std::pair<std::string, std::string>>& fields,
-                const std::vector<std::vector<std::string>>& rows, bool lookup) {
-  ZTTableWriter writer;
-  std::vector<int> numbers(fields.size(), -1);
-  ZTDataFieldSpec data;
-  std::vector<ZTLinkFieldSpec> links(fields.size());
-  bool ok = true;
-  for (size_t i = 0; ok && i < fields.size(); ++i) {
-    const std::string& type = fields[i].second;
-    links[i].m_pcTable = type.c_str();
-    ok = (type == "ULONG" ? writer.AddNumField(fields[i].first.c_str(), "ULONG", &numbers[i])
-          : type == "TEXT"
-              ? writer.AddDataField(fields[i].first.c_str(), data, &numbers[i])
-              : writer.AddLinkField(fields[i].first.c_str(), links[i], &numbers[i])) == 0;
-  }
-  if (ok && lookup) ok = writer.SetLookupField(numbers[0]) == 0;
-  if (ok) ok = writer.Begin(path.c_str()) == 0;
-  ZTWriterRow row(writer.GetFieldCount());
-  for (const auto& values : rows) {
-    for (size_t i = 0; ok && i < fields.size(); ++i) {
-      const std::string& type = fields[i].second;
-      if (type == "TEXT") {
-        row.SetText(numbers[i], values[i].c_str());
-      } else if (type == "ULONG") {
-        row.SetNum(numbers[i], std::stoll(values[i]));
-      } else {
-        const size_t space = values[i].find(' ');
-        row.SetLink(numbers[i], std::stoul(values[i]), std::stoul(values[i].substr(space + 1)));
-      }
-    }
-    ok = ok && writer.AddRow(row) == 0;
-  }
-  return ok && writer.Finish() == 0;
-}
 
 // One step: keys typed or pressed, then what the title must hold.
 struct Step {
@@ -312,32 +272,14 @@ TEST_F(ReaderWindowTest, WorksMenuAddsAndSwitchesWorks) {
   EXPECT_EQ(works()[1], nlohmann::json({{"directory", tiny}, {"title", "Tiny work"}}));
 }
 
-// Suggestions from the work's autocomplete session: a copy of the sample work whose
-// description names two levels (the description without its checksums, as works written
-// before them), a key table for "ca" and "cr" and the words they lead to.
+// Suggestions from the work's autocomplete session, over the tables the compiler wrote for the
+// sample work: "cre" proposes the crèmes, unaccented spellings first, "creme" preselected.
 TEST_F(ReaderWindowTest, SuggestsHeadwordsAsTheUserTypes) {
-  const std::string work = m_data.path() + "/suggesting";
-  ASSERT_EQ(Run("/bin/cp", {"-r", kSample, work}), 0);
-  std::string description = ztReadFile(work + "/work.ini");
-  description = description.substr(0, description.find("[FILES]")) +
-                "[AUTOCOMPLETE]\nLEVEL0=suggestions/keys|||WORDS|WORD\n"
-                "LEVEL1=suggestions/words|TEXT\n";
-  std::ofstream(work + "/work.ini") << description;
-  ASSERT_EQ(Run("/bin/mkdir", {work + "/suggestions"}), 0);
-  const std::string ca = std::to_string(('c' << 16) | 'a'), cr = std::to_string(('c' << 16) | 'r');
-  ASSERT_TRUE(WriteTable(work + "/suggestions/keys", {{"KEY", "ULONG"}, {"WORDS", "../keywords"}},
-                         {{ca, "0 2"}, {cr, "2 3"}}, true));
-  ASSERT_TRUE(WriteTable(work + "/suggestions/keywords", {{"WORD", "ULONG"}},
-                         {{"0"}, {"1"}, {"2"}, {"3"}, {"4"}}, false));
-  ASSERT_TRUE(WriteTable(work + "/suggestions/words", {{"TEXT", "TEXT"}},
-                         {{"cafard"}, {"café"}, {"crème"}, {"crème anglaise"}, {"croissant"}},
-                         false));
-
-  ztChildProcess lyn(kLyn, {work}, Env(), m_logs.path());
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
   Play(WaitForWindow(kWorkTitle, lyn), "suggestions",
        {{"typed", {"type", "--delay", "15", "cr"}, "› crème — 5 found"},
         {"accented", {"type", "--delay", "15", "e"}, "› crème — 4 found"},
-        {"next", {"key", "alt+Down"}, "› crème — 4 found"},
+        {"next", {"key", "alt+Down", "alt+Down"}, "› crème — 4 found"},
         {"taken", {"key", "alt+Return"}, "› crème anglaise — 1 found"},
         {"none", {"key", "ctrl+l", "type", "--delay", "15", "zz"}, "Nothing found"}});
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();

@@ -1,26 +1,39 @@
 // Suggestions under the search field, from the work's autocomplete session (ztAutoComplete).
-// The work's description names the session's levels, [AUTOCOMPLETE] LEVEL0 to LEVEL4, each
-// "TABLE|TEXT|SECOND|LINK|TARGET|VALUE SEPARATOR|MATCH SEPARATOR|FIELD SEPARATOR" (TABLE a
-// table below the work, the rest as SetSource takes them; docs/work-format.md). A work without
-// them has no suggestions: the box stays hidden and nothing fails. The session answers a
-// listener component that keeps its last report, read in the same batch as the look-up.
+// The work's description names the session's sources in [AUTOCOMPLETE] (docs/work-format.md):
+// for level n the table LEVELn below the work and its fields TEXTn, LINKn and TARGETn, and
+// SIMPLIFIER1, the simplifier of the headwords' lookup keys. The field takes headwords, so the
+// session gets the first two levels (the keys and the headwords), not the entries' titles. A
+// work without them has no suggestions: the box stays hidden and nothing fails. The session
+// answers a listener component that keeps its last report, read in the same batch as the
+// look-up.
 const kSession = "@ztreader.org/zt_auto_complete;2";
 const kListener = "@ztreader.org/reader/suggestion-listener;1";
 const kFind = "@ztreader.org/zt_find_service;3";
-const kLevels = 5;
+const kCore = "@ztreader.org/zt_core_service;3";
+const kLevels = 2;
 const kShown = 8;
 
 function handleOf(answer) {
   return answer && answer.status === 0 ? answer.handle || Object.values(answer.out || {})[0] : null;
 }
 
-// The levels the description names, from LEVEL0 on, each split into its parts.
+// The first levels the description names, each { table, text, link, target }; fewer than
+// kLevels when the work has no autocomplete tables.
 function levelsOf(description) {
   const levels = [];
-  for (let i = 0; i < kLevels && description["AUTOCOMPLETE/LEVEL" + i]; ++i) {
-    levels.push(description["AUTOCOMPLETE/LEVEL" + i].split("|"));
+  const named = (key, n) => description["AUTOCOMPLETE/" + key + n] || "";
+  for (let n = 0; n < kLevels && named("LEVEL", n); ++n) {
+    levels.push({
+      table: named("LEVEL", n), text: named("TEXT", n), link: named("LINK", n),
+      target: named("TARGET", n),
+    });
   }
   return levels;
+}
+
+// The core service's name of a simplifier whose component URL is url ("simplifier:…").
+function simplifierName(url) {
+  return url.replace(/^simplifier:/, "");
 }
 
 export class Suggestions {
@@ -44,33 +57,40 @@ export class Suggestions {
   // cannot be opened (then there are no suggestions).
   async open(directory, description) {
     const levels = levelsOf(description);
-    if (levels.length < 2) return false;
+    const simplifier = description["AUTOCOMPLETE/SIMPLIFIER1"];
+    if (levels.length < kLevels || !simplifier) return false;
     const made = await lynCall(
       [
         { contract: kSession, interface: "ztIXAutoComplete" },
         { contract: kListener, interface: "ztISuggestionListener" },
+        {
+          contract: kCore, service: true, interface: "ztIXCoreService",
+          method: "CreateSimplifier", args: [simplifierName(simplifier)],
+        },
       ].concat(
         levels.map((level) => ({
           contract: kFind, service: true, interface: "ztIXFindService",
-          method: "OpenRecordSet", args: ["native:" + directory + "/" + level[0]],
+          method: "OpenRecordSet", args: ["native:" + directory + "/" + level.table],
         }))
       )
     );
     const handles = (made || []).map(handleOf);
-    const sets = handles.slice(2);
-    let ready = handles.length === levels.length + 2 && handles.every((h) => h !== null);
+    const parts = handles.slice(2);
+    let ready = handles.length === levels.length + 3 && handles.every((h) => h !== null);
     if (ready) {
+      const session = { handle: handles[0], interface: "ztIXAutoComplete" };
       const sources = levels.map((l, i) => ({
-        handle: handles[0], interface: "ztIXAutoComplete", method: "SetSource",
-        args: [i, sets[i], l[5] || "", l[6] || "", l[7] || "", l[1] || "", l[2] || "", l[3] || "", l[4] || ""],
+        ...session, method: "SetSource",
+        args: [i, parts[i + 1], " / ", " / ", "", l.text, "", l.link, l.target],
       }));
+      sources.push({ ...session, method: "SetSimplifier", args: [parts[0]] });
       // The list shows from the first suggestion not below the text typed, so "cre" still
       // shows "crème" (the session's exact match would want "crè").
-      sources.push({ handle: handles[0], interface: "ztIXAutoComplete", method: "SetExactMatch", args: [0] });
+      sources.push({ ...session, method: "SetExactMatch", args: [0] });
       const answers = await lynCall(sources);
       ready = Boolean(answers) && answers.every((answer) => answer.status === 0);
     }
-    const kept = ready ? sets : handles;
+    const kept = ready ? parts : handles;
     lynCall(kept.filter((h) => h !== null).map((h) => ({ release: h })));
     if (!ready) console.warn("the work's suggestions cannot be opened", made);
     else [this.session, this.listener] = handles;
