@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ZTEnvir.h"
 #include "core/ZTErrors.h"
 #include "core/ztConsoleLog.h"
+#include "launcher/reader/ztArticleUrl.h"
 #include "platform/xpcom/nsMemory.h"
 #include "tools/zt/work/ztLastLogLine.h"
 #include "tools/zt/work/ztSearchJson.h"
@@ -43,7 +45,14 @@ nsresult ztReaderWork::Open(const char* directory, char** title) {
   nsresult rv = Result(work->Open(directory));
   if (NS_FAILED(rv)) return rv;
   m_work = std::move(work);
-  return CopyText(m_work->GetTitle(), title);
+  // The work's pages are "zt://" addresses of its file system, found through the search path.
+  ZTEnvir* envir = nullptr;
+  rv = Result(ZTEnvir::GetEnvir(&envir));
+  if (NS_SUCCEEDED(rv)) rv = Result(envir->PrependToValue("PATH", ";"));
+  if (NS_SUCCEEDED(rv)) {
+    rv = Result(envir->PrependToValue("PATH", ztParentDirectory(directory).c_str()));
+  }
+  return NS_SUCCEEDED(rv) ? CopyText(m_work->GetTitle(), title) : rv;
 }
 
 nsresult ztReaderWork::Lookup(const char* word, PRInt32 mode, PRBool caseSensitive, PRUint32 limit,
@@ -86,6 +95,23 @@ nsresult ztReaderWork::Article(PRUint32 file, const char* query, char** html) {
   std::string page;
   nsresult rv = Result(m_work->Article(file, query, &page));
   return NS_SUCCEEDED(rv) ? CopyText(page, html) : rv;
+}
+
+nsresult ztReaderWork::Page(PRUint32 file, const char* query, char** url) {
+  if (!query || !url) return NS_ERROR_INVALID_ARG;
+  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
+  m_message.clear();
+  ztConsoleLog::ClearLog();
+  std::vector<PRUint32> hits;
+  std::string title, path;
+  nsresult rv = Result(m_work->HitPositions(file, query, &hits));
+  if (NS_SUCCEEDED(rv)) rv = Result(m_work->Describe(file, &title, &path));
+  if (NS_FAILED(rv)) return rv;
+  std::string config;
+  for (const auto& line : m_work->GetDescription()) {
+    if (line.first == "FILESYSTEM/PATH") config = line.second;
+  }
+  return CopyText(ztArticleUrl(m_work->GetDirectory(), config, path, hits), url);
 }
 
 nsresult ztReaderWork::FindArticle(const char* path, PRUint32* file) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -100,6 +101,35 @@ class ReaderWindowTest : public testing::Test {
       EXPECT_EQ(Run("/usr/bin/import", {"-window", "root", shot}), 0);
       results << prefix << "-" << i + 1 << "-" << step.name << ": " << title << "\n";
     }
+  }
+
+  // A work of one-entry articles built by zt from (id, html) pairs, under m_data.
+  std::string BuildWork(const std::string& name,
+                        const std::vector<std::pair<std::string, std::string>>& entries) {
+    const std::string source = m_data.path() + "/" + name + "-source";
+    const std::string work = m_data.path() + "/" + name;
+    EXPECT_EQ(Run("/bin/mkdir", {source}), 0);
+    std::ofstream(source + "/manifest.json")
+        << nlohmann::json({{"name", name}, {"title", name + " work"}, {"language", "en"}}).dump();
+    std::ofstream lines(source + "/entries.jsonl");
+    for (const auto& entry : entries) {
+      lines << nlohmann::json(
+                   {{"id", entry.first}, {"headwords", {entry.first}}, {"html", entry.second}})
+                   .dump()
+            << "\n";
+    }
+    lines.close();
+    EXPECT_EQ(Run(ZT_BINARY_DIR "/tools/zt/cli/zt", {"build", source, work}), 0);
+    return work;
+  }
+  // How many pixels of a screenshot have the colour (ImageMagick's "#RRGGBB").
+  int PixelsOf(const std::string& shot, const std::string& colour) const {
+    ztChildProcess convert("/usr/bin/convert",
+                           {shot, "-alpha", "off", "-fill", "black", "+opaque", colour, "-fill",
+                            "white", "-opaque", colour, "-format", "%[fx:mean*w*h]", "info:"},
+                           Env(), m_logs.path());
+    convert.Wait();
+    return std::atoi(convert.Output().c_str());
   }
 
   ztXvfb m_x{1024, 768};
@@ -216,6 +246,73 @@ TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
   const std::string profile = m_data.path() + "/ztreader/profiles/default";
   // The reader's own notes may be there (Enter reached the note field), the article's not.
   EXPECT_EQ(ztReadFile(profile + "/attachement.txt").find("k=v"), std::string::npos);
+}
+
+// Pages of works are "zt://" addresses answered by the protocol handler: one given to the
+// running window shows in the whole window, its hits marked with the handler's own markup.
+TEST_F(ReaderWindowTest, ShowsPagesOfZtAddresses) {
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  const std::string window = WaitForWindow(kWorkTitle, lyn);
+  const std::string url = "zt://fs/2.0/cuisine/articles/fs.cfg!/entries/cafe.html?hlt=0,1";
+  EXPECT_EQ(Run(kLyn, {"-remote", "openURL(" + url + ")"}), 0);
+  Play(window, "zt-address", {{"page", {"sleep", "0.5"}, ""}});
+  // The handler's built-in markup: white on blue.
+  EXPECT_GT(PixelsOf(kResults + "/zt-address-1-page.png", "#0000FF"), 200);
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+}
+
+// The article's zoom and find, the empty state of a look-up that finds nothing, and a word
+// sent by "lyn -remote 'lookup(word)'".
+TEST_F(ReaderWindowTest, ZoomFindEmptyStateAndRemoteLookUp) {
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  const std::string window = WaitForWindow(kWorkTitle, lyn);
+  Play(window, "article",
+       {{"cafe-opened", {"key", "alt+2", "type", "--delay", "15", "cafe"}, "› cafe — 2 found"},
+        {"read", {"key", "Down", "Return"}, "café — › café"},
+        {"zoom-in", {"key", "ctrl+plus", "ctrl+plus"}, "— zoom 125%"},
+        {"zoom-out", {"key", "ctrl+minus", "ctrl+minus", "ctrl+minus"}, "— zoom 90%"},
+        {"zoom-reset",
+         {"key", "ctrl+0", "ctrl+f", "type", "--delay", "15", "milk"},
+         "café — › café — 2 found — 2 in the article"},
+        {"find-next", {"key", "Return"}, "2 in the article"},
+        {"find-closed",
+         {"key", "Escape", "ctrl+l", "type", "--delay", "15", "zzz"},
+         "French to English — "}});
+  EXPECT_EQ(Run(kLyn, {"-remote", "lookup(croissant)"}), 0);
+  Play(window, "article-lookup", {{"remote", {"sleep", "0.1"}, "croissant — › croissant"}});
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+}
+
+// Links to other documents go to the document opener (here a stand-in "xdg-open" that notes
+// its argument) and are never loaded; the article's own scripts never run, even where they
+// would paint the page red.
+TEST_F(ReaderWindowTest, LinksToDocumentsGoToTheOpener) {
+  const std::string paint = "document.body.style.background='rgb(255,0,0)'";
+  const std::string work =
+      BuildWork("links", {{"links", "<p>See <a href=\"http://example.org/page\">the web</a>.</p>"},
+                          {"mail", "<p>Write <a href=\"mailto:cook@example.org\">here</a>.</p>"},
+                          {"red", "<p>Red?</p><script>" + paint + "</script><img src=x onerror=\"" +
+                                      paint + "\"><body onload=\"" + paint + "\">"}});
+  const std::string bin = m_data.path() + "/bin";
+  ASSERT_EQ(Run("/bin/mkdir", {bin}), 0);
+  std::ofstream(bin + "/xdg-open") << "#!/bin/sh\necho \"$1\" >> " << m_data.path() << "/opened\n";
+  ASSERT_EQ(Run("/bin/chmod", {"+x", bin + "/xdg-open"}), 0);
+  std::vector<std::string> env = Env();
+  env.push_back("PATH=" + bin + ":/usr/bin:/bin");
+  ztChildProcess lyn(kLyn, {work}, env, m_logs.path());
+  Play(WaitForWindow("links work", lyn), "links",
+       {{"typed", {"type", "--delay", "15", "links"}, "› links — 1 found"},
+        {"opened", {"key", "Return"}, "links — › links"},
+        {"web", {"key", "Tab", "Tab", "Return", "sleep", "0.3"}, "links — › links"},
+        {"mail-typed", {"key", "ctrl+l", "type", "--delay", "15", "mail"}, "› mail — 1 found"},
+        {"mail-opened", {"key", "Return"}, "mail — › mail"},
+        {"mail", {"key", "Tab", "Tab", "Return", "sleep", "0.3"}, "mail — › mail"},
+        {"red-typed", {"key", "ctrl+l", "type", "--delay", "15", "red"}, "› red — 1 found"},
+        {"red", {"key", "Return", "sleep", "0.3"}, "red — › red"}});
+  EXPECT_EQ(ztReadFile(m_data.path() + "/opened"),
+            "http://example.org/page\nmailto:cook@example.org\n");
+  EXPECT_EQ(PixelsOf(kResults + "/links-8-red.png", "#FF0000"), 0);
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
 }
 
 }  // namespace

@@ -72,6 +72,9 @@ class ZTWork : public ZTTextFile {
   // The article of a file record as stored HTML, the hits of query (may be empty) between
   // "<mark>" and "</mark>", the word markers removed.
   int Article(PRUint32 file, const std::string& query, std::string* pHtml);
+  // The word positions of query's hits in the article of a file record, ascending (none for an
+  // empty query): what a "zt://" page of the article takes as its hlt parameter.
+  int HitPositions(PRUint32 file, const std::string& query, std::vector<PRUint32>* pOut);
   // The file record of an article path ("entries/<id>.html").
   int FindArticle(const std::string& path, PRUint32* puFile);
   // The title and path of a file record.

@@ -45,3 +45,8 @@ export async function findArticle(path) {
 export async function spellingLanguage() {
   return Object.values(await call("GetSpellingLanguage", []))[0];
 }
+
+// The "zt://" address of an article, the hits of query in its hlt parameter.
+export async function page(file, query) {
+  return (await call("Page", [file, query])).url;
+}

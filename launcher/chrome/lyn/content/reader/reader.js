@@ -7,6 +7,8 @@ import { History } from "./history.js";
 import * as profile from "./profile.js";
 import * as spelling from "./spelling.js";
 import * as notes from "./notes.js";
+import * as documents from "./documents.js";
+import { FindBar } from "./find-bar.js";
 
 const kLimit = 200;
 const kResults = 20;
@@ -38,6 +40,12 @@ const view = new ArticleView(
   document.getElementById("hitbar"),
   follow
 );
+const finder = new FindBar(view, document.getElementById("findbar"), mode, () =>
+  showState(status.textContent)
+);
+view.listen((detail) => {
+  if (detail.lookup !== undefined) lookUp(detail.lookup);
+});
 
 // The window's title says what is read and what the list holds.
 function showState(summary) {
@@ -49,6 +57,7 @@ function showState(summary) {
     selected && "› " + selected.label,
     summary,
     hits && text.hits + " " + hits,
+    finder.summary(),
   ]
     .filter(Boolean)
     .join(" — ");
@@ -76,6 +85,7 @@ async function update() {
       mode.value === "text" ? await searchText(typed) : await lookupWords(typed, Number(mode.value));
     if (question !== asked) return;
     list.show(items);
+    if (!items.length) forget();
     showState(items.length ? text.found.replace("%d", items.length) : text.none);
     if (!items.length && mode.value !== "text") offer(typed, question);
   } catch (error) {
@@ -116,9 +126,27 @@ async function searchText(query) {
   }));
 }
 
+// Nothing found: the article of an earlier look-up is no longer shown.
+function forget() {
+  view.clear(text.none);
+  reading = "";
+  current = null;
+  note.hidden = true;
+}
+
+// A word sent by "lyn -remote 'lookup(word)'": looked up from its beginning, its entry read.
+async function lookUp(word) {
+  field.value = word;
+  mode.selectedIndex = 0;
+  field.focus();
+  await update();
+  const first = list.current();
+  if (first && first.file !== undefined && !first.suggestion) open(first, true);
+}
+
 async function open(item, remember) {
   try {
-    view.show(await work.article(item.file, item.query || ""));
+    view.show(await work.page(item.file, item.query || ""));
     reading = item.label;
     current = { label: item.label, file: item.file };
     note.hidden = false;
@@ -130,8 +158,13 @@ async function open(item, remember) {
   }
 }
 
-// A link between entries: "see:WORD" names a headword, a relative path an article.
+// A link between entries: "see:WORD" names a headword, a page of the work an article. Any
+// other document goes to the desktop's application for it.
 async function follow(href) {
+  if (!href.startsWith("see:") && !href.startsWith("zt:")) {
+    documents.open(href).catch(fail);
+    return;
+  }
   try {
     if (href.startsWith("see:")) {
       const word = decodeURIComponent(href.slice(4));
@@ -139,8 +172,9 @@ async function follow(href) {
       if (found.length) open({ label: word, file: found[0].file }, true);
       return;
     }
-    const path = "entries/" + href.replace(/^.*\//, "").replace(/[?#].*$/, "");
-    open({ label: href, file: await work.findArticle(path) }, true);
+    const path = "entries/" + decodeURIComponent(href.replace(/[?#].*$/, "").replace(/^.*\//, ""));
+    const label = path.replace(/^entries\//, "").replace(/\.html?$/, "");
+    open({ label: label, file: await work.findArticle(path) }, true);
   } catch (error) {
     fail(error);
   }
