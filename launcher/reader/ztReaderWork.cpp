@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bridge/common/ztBridge.h"
+#include "core/ZTBinary.h"
 #include "core/ZTEnvir.h"
 #include "core/ZTErrors.h"
 #include "core/ztConsoleLog.h"
+#include "core/ztRef.h"
 #include "launcher/reader/ztArticleUrl.h"
 #include "platform/xpcom/nsMemory.h"
 #include "tools/zt/work/ztLastLogLine.h"
@@ -112,6 +115,29 @@ nsresult ztReaderWork::Page(PRUint32 file, const char* query, char** url) {
     if (line.first == "FILESYSTEM/PATH") config = line.second;
   }
   return CopyText(ztArticleUrl(m_work->GetDirectory(), config, path, hits), url);
+}
+
+nsresult ztReaderWork::Media(PRUint32 file, char** json) {
+  if (!json) return NS_ERROR_INVALID_ARG;
+  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
+  m_message.clear();
+  ztConsoleLog::ClearLog();
+  std::vector<std::string> names;
+  nsresult rv = Result(m_work->EntryMedia(file, &names));
+  return NS_SUCCEEDED(rv) ? CopyText(Json(names), json) : rv;
+}
+
+nsresult ztReaderWork::MediaData(const char* name, ztIXBinary** data) {
+  if (!name || !data) return NS_ERROR_INVALID_ARG;
+  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
+  m_message.clear();
+  ztConsoleLog::ClearLog();
+  *data = nullptr;
+  ztRef<ZTBinary> bytes;
+  nsresult rv = Result(m_work->MediaFile(name, bytes.Out()));
+  if (NS_SUCCEEDED(rv))
+    rv = WrapZTObject(bytes.Detach(), ztIXBinary::kIID, reinterpret_cast<void**>(data));
+  return rv;
 }
 
 nsresult ztReaderWork::FindArticle(const char* path, PRUint32* file) {

@@ -315,4 +315,35 @@ TEST_F(ReaderWindowTest, LinksToDocumentsGoToTheOpener) {
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
 }
 
+// An entry with a pronunciation plays it through the MP3 player, records three seconds and
+// plays them back, through SDL's disk driver (what it plays is written to a file, what it
+// records read from one); without a usable sound device the bar says so.
+TEST_F(ReaderWindowTest, PlaysPronunciationsAndRecordsAVoice) {
+  const std::string played = m_data.path() + "/played.raw";
+  std::vector<std::string> env = Env();
+  env.insert(env.end(),
+             {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + played,
+              "SDL_DISKAUDIOFILEIN=" ZT_BINARY_DIR "/samples/cuisine-source/media/cafe.mp3"});
+  {
+    ztChildProcess lyn(kLyn, {kSample}, env, m_logs.path());
+    Play(WaitForWindow(kWorkTitle, lyn), "sound",
+         {{"cafe", {"key", "alt+2", "type", "--delay", "15", "cafe"}, "› cafe — 2 found"},
+          {"read", {"key", "Down", "Return"}, "café — › café"},
+          {"played", {"key", "alt+p"}, "2 found — Played"},
+          {"recorded", {"key", "alt+r"}, "Recorded"},
+          {"played-back", {"key", "alt+m"}, "Your voice played"},
+          // An entry without media has no bar.
+          {"no-media", {"key", "ctrl+l", "type", "--delay", "15", "creme"}, "› creme — 2 found"}});
+    EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+  }
+  // The pronunciation and the voice (3 s of 16-bit mono at 22050 Hz) were played.
+  EXPECT_GT(ztReadFile(played).size(), 3u * 2 * 22050);
+
+  env.push_back("SDL_AUDIODRIVER=no-such-driver");
+  ztChildProcess lyn(kLyn, {kSample}, env, m_logs.path());
+  Play(WaitForWindow("café", lyn), "sound-none",
+       {{"play", {"key", "Escape", "alt+p"}, "No sound device can play here"},
+        {"record", {"key", "alt+r"}, "No microphone can record here"}});
+}
+
 }  // namespace

@@ -50,3 +50,13 @@ export async function spellingLanguage() {
 export async function page(file, query) {
   return (await call("Page", [file, query])).url;
 }
+
+// The media files an entry attaches (names), and one of them as the engine's byte buffer
+// ({data: handle}) for the MP3 player.
+export async function media(file) {
+  return JSON.parse((await call("Media", [file])).json);
+}
+
+export async function mediaData(name) {
+  return call("MediaData", [name]);
+}

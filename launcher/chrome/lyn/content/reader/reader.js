@@ -9,6 +9,7 @@ import * as spelling from "./spelling.js";
 import * as notes from "./notes.js";
 import * as documents from "./documents.js";
 import { FindBar } from "./find-bar.js";
+import { Pronunciation } from "./pronunciation.js";
 
 const kLimit = 200;
 const kResults = 20;
@@ -43,6 +44,9 @@ const view = new ArticleView(
 const finder = new FindBar(view, document.getElementById("findbar"), mode, () =>
   showState(status.textContent)
 );
+const sound = new Pronunciation(document.getElementById("sound"), () =>
+  showState(status.textContent)
+);
 view.listen((detail) => {
   if (detail.lookup !== undefined) lookUp(detail.lookup);
 });
@@ -58,6 +62,7 @@ function showState(summary) {
     summary,
     hits && text.hits + " " + hits,
     finder.summary(),
+    sound.summary(),
   ]
     .filter(Boolean)
     .join(" — ");
@@ -129,6 +134,7 @@ async function searchText(query) {
 // Nothing found: the article of an earlier look-up is no longer shown.
 function forget() {
   view.clear(text.none);
+  sound.show();
   reading = "";
   current = null;
   note.hidden = true;
@@ -147,6 +153,7 @@ async function lookUp(word) {
 async function open(item, remember) {
   try {
     view.show(await work.page(item.file, item.query || ""));
+    sound.show(item.file);
     reading = item.label;
     current = { label: item.label, file: item.file };
     note.hidden = false;
