@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-namespace {
+#include "platform/startup/ztArticleMessage.h"
 
-constexpr double kMinZoom = 0.3;
-constexpr double kMaxZoom = 5.0;
+namespace {
 
 std::string WithoutFragment(const std::string& url) {
   return url.substr(0, url.find('#'));
-}
-
-// An anchor the reader may scroll to: letters, digits and "_" ("zthlt_12").
-bool IsAnchor(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(),
-                                      [](char c) { return g_ascii_isalnum(c) || c == '_'; });
 }
 
 // Keys pressed in the article that belong to the reader: Escape, F3, Alt with any key,
@@ -60,35 +53,35 @@ ztArticlePane::~ztArticlePane() {
   g_signal_handlers_disconnect_by_data(webkit_web_view_get_find_controller(m_pView), this);
 }
 
-std::string ztArticlePane::Handle(const std::string& message) {
-  const nlohmann::json request = nlohmann::json::parse(message, nullptr, false);
-  if (!request.is_object()) return "refused";
-  const std::string op = request.value("op", "");
-  const nlohmann::json rect = request.value("rect", nlohmann::json::array());
-  if (rect.is_array() && rect.size() == 4 &&
-      std::all_of(rect.begin(), rect.end(), [](const auto& n) { return n.is_number(); })) {
-    Place(rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(), rect[3].get<int>());
-  }
-  const std::string url = request.value("url", "");
-  const std::string anchor = request.value("anchor", "");
-  if (op == "show" && url.compare(0, 3, "zt:") == 0) {
-    Show(url);
-  } else if (op == "place") {
-  } else if (op == "hide") {
-    Hide();
-  } else if (op == "hit" && m_bShown && IsAnchor(anchor)) {
-    Load(m_sPage + "#" + anchor);
-  } else if (op == "zoom" && m_bShown && request.value("level", 0.0) > 0) {
-    webkit_web_view_set_zoom_level(m_pView,
-                                   std::clamp(request.value("level", 1.0), kMinZoom, kMaxZoom));
-  } else if (op == "find" && m_bShown) {
-    Find(request.value("text", ""), request.value("backwards", false));
-  } else if (op == "focus" && m_bShown) {
-    Focus();
-  } else if (op == "style") {
-    Style(request.value("css", ""));
-  } else {
-    return "refused";
+std::string ztArticlePane::Handle(const std::string& text) {
+  ztArticleMessage message;
+  if (!message.Parse(text)) return "refused";
+  if (message.hasRect) Place(message.rect[0], message.rect[1], message.rect[2], message.rect[3]);
+  const bool shown = m_bShown;
+  switch (message.op) {
+    case ztArticleMessage::kShow:
+      Show(message.url);
+      break;
+    case ztArticleMessage::kHide:
+      Hide();
+      break;
+    case ztArticleMessage::kHit:
+      if (shown) Load(m_sPage + "#" + message.anchor);
+      break;
+    case ztArticleMessage::kZoom:
+      if (shown) webkit_web_view_set_zoom_level(m_pView, message.level);
+      break;
+    case ztArticleMessage::kFind:
+      if (shown) Find(message.text, message.backwards);
+      break;
+    case ztArticleMessage::kFocus:
+      if (shown) Focus();
+      break;
+    case ztArticleMessage::kStyle:
+      Style(message.css);
+      break;
+    default:  // place: done above
+      break;
   }
   return "ok";
 }
