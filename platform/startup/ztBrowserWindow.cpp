@@ -2,15 +2,12 @@
 
 #include <gdk/gdkx.h>
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/startup/ztWebContext.h"
 
 namespace {
 
-constexpr int kDefaultWidth = 1100;
-constexpr int kDefaultHeight = 750;
 const char kReaderPage[] = "chrome://lyn/content/reader/reader.html";
 
 // Blank pages belong to no one: either view may show them, in place.
@@ -55,14 +52,11 @@ ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& 
         return m_pUntrusted;
       },
       [this](const std::string& detail) { TellPage(detail); });
-  // The usual size, within the screen's work area.
-  GdkRectangle area = {0, 0, kDefaultWidth, kDefaultHeight};
-  GdkDisplay* display = gdk_display_get_default();
-  GdkMonitor* monitor = display ? gdk_display_get_monitor(display, 0) : nullptr;
-  if (monitor) gdk_monitor_get_workarea(monitor, &area);
-  gtk_window_set_default_size(
-      GTK_WINDOW(m_pWindow), features.width ? features.width : std::min(kDefaultWidth, area.width),
-      features.height ? features.height : std::min(kDefaultHeight, area.height));
+  int width = 0, height = 0;
+  ztRememberedSize::Default(&width, &height);
+  gtk_window_set_default_size(GTK_WINDOW(m_pWindow), features.width ? features.width : width,
+                              features.height ? features.height : height);
+  m_size = std::make_unique<ztRememberedSize>(GTK_WINDOW(m_pWindow));
   gtk_window_set_title(GTK_WINDOW(m_pWindow), "lyn");
   if (features.dialog) {
     gtk_window_set_type_hint(GTK_WINDOW(m_pWindow), GDK_WINDOW_TYPE_HINT_DIALOG);
@@ -73,6 +67,7 @@ ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& 
 
 ztBrowserWindow::~ztBrowserWindow() {
   m_pane.reset();
+  m_size.reset();
   g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(m_pTrusted), this);
   if (m_pWindow) {
     g_signal_handlers_disconnect_by_data(m_pWindow, this);
@@ -194,6 +189,7 @@ gboolean ztBrowserWindow::OnMapped(GtkWidget* /*widget*/, GdkEvent* /*event*/, g
 
 void ztBrowserWindow::OnDestroyed(GtkWidget* /*widget*/, gpointer self) {
   auto* window = static_cast<ztBrowserWindow*>(self);
+  window->m_size.reset();
   window->m_pWindow = nullptr;
   // The listener may delete the window: call a copy.
   const std::function<void()> destroyed = window->m_listener.destroyed;

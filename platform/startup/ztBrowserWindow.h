@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/startup/ztArticlePane.h"
+#include "platform/startup/ztRememberedSize.h"
 #include "platform/startup/ztWindowFeatures.h"
 #include "platform/xpcom/ztScriptGateway.h"
 
@@ -74,6 +75,7 @@ class ztBrowserWindow {
   // The objects this window's pages hold go with the window.
   std::unique_ptr<ztScriptGateway> m_gateway;
   std::unique_ptr<ztArticlePane> m_pane;
+  std::unique_ptr<ztRememberedSize> m_size;  // while the window lives
   bool m_bShown = false;
 };
 

@@ -346,4 +346,27 @@ TEST_F(ReaderWindowTest, PlaysPronunciationsAndRecordsAVoice) {
         {"record", {"key", "alt+r"}, "No microphone can record here"}});
 }
 
+// The window opens at 1100x750 within the screen (1024x768 here), and then at the size it
+// was left at, kept in the profile even when lyn is killed.
+TEST_F(ReaderWindowTest, WindowSizeIsRemembered) {
+  auto geometry = [&](const std::string& window) {
+    ztChildProcess get("/usr/bin/xdotool", {"getwindowgeometry", window}, Env(), m_logs.path());
+    get.Wait();
+    const std::string out = get.Output();
+    const size_t at = out.find("Geometry: ");
+    return at == std::string::npos ? out : out.substr(at + 10, out.find('\n', at) - at - 10);
+  };
+  {
+    ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+    const std::string window = WaitForWindow(kWorkTitle, lyn);
+    EXPECT_EQ(geometry(window), "1024x750");
+    EXPECT_EQ(Run("/usr/bin/xdotool", {"windowsize", "--sync", window, "900", "600"}), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    ASSERT_EQ(Run("/bin/kill", {"-KILL", std::to_string(lyn.pid())}), 0);
+    lyn.Wait();
+  }
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  EXPECT_EQ(geometry(WaitForWindow(kWorkTitle, lyn)), "900x600");
+}
+
 }  // namespace
