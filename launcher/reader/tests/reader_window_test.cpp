@@ -300,15 +300,23 @@ TEST_F(ReaderWindowTest, LinksToDocumentsGoToTheOpener) {
   std::vector<std::string> env = Env();
   env.push_back("PATH=" + bin + ":/usr/bin:/bin");
   ztChildProcess lyn(kLyn, {work}, env, m_logs.path());
-  Play(WaitForWindow("links work", lyn), "links",
-       {{"typed", {"type", "--delay", "15", "links"}, "› links — 1 found"},
-        {"opened", {"key", "Return"}, "links — › links"},
-        {"web", {"key", "Tab", "Tab", "Return", "sleep", "0.3"}, "links — › links"},
-        {"mail-typed", {"key", "ctrl+l", "type", "--delay", "15", "mail"}, "› mail — 1 found"},
-        {"mail-opened", {"key", "Return"}, "mail — › mail"},
-        {"mail", {"key", "Tab", "Tab", "Return", "sleep", "0.3"}, "mail — › mail"},
-        {"red-typed", {"key", "ctrl+l", "type", "--delay", "15", "red"}, "› red — 1 found"},
-        {"red", {"key", "Return", "sleep", "0.3"}, "red — › red"}});
+  Play(
+      WaitForWindow("links work", lyn), "links",
+      {{"typed", {"type", "--delay", "15", "links"}, "› links — 1 found"},
+       {"opened", {"key", "Return"}, "links — › links"},
+       {"web",
+        {"key", "--delay", "200", "Tab", "Tab", "Return", "sleep", "0.3"},
+        "links — › links"},
+       // From the article back to the field: the focus moves before the typing (as a person's).
+       {"mail-typed",
+        {"key", "ctrl+l", "sleep", "0.3", "type", "--delay", "15", "mail"},
+        "› mail — 1 found"},
+       {"mail-opened", {"key", "Return"}, "mail — › mail"},
+       {"mail", {"key", "--delay", "200", "Tab", "Tab", "Return", "sleep", "0.3"}, "mail — › mail"},
+       {"red-typed",
+        {"key", "ctrl+l", "sleep", "0.3", "type", "--delay", "15", "red"},
+        "› red — 1 found"},
+       {"red", {"key", "Return", "sleep", "0.3"}, "red — › red"}});
   EXPECT_EQ(ztReadFile(m_data.path() + "/opened"),
             "http://example.org/page\nmailto:cook@example.org\n");
   EXPECT_EQ(PixelsOf(kResults + "/links-8-red.png", "#FF0000"), 0);
