@@ -90,16 +90,6 @@ nsresult ztReaderWork::Search(const char* query, PRUint32 limit, char** json) {
   return CopyText(Json(ztSearchJson(total, hits)), json);
 }
 
-nsresult ztReaderWork::Article(PRUint32 file, const char* query, char** html) {
-  if (!query || !html) return NS_ERROR_INVALID_ARG;
-  if (!m_work) return NS_ERROR_NOT_INITIALIZED;
-  m_message.clear();
-  ztConsoleLog::ClearLog();
-  std::string page;
-  nsresult rv = Result(m_work->Article(file, query, &page));
-  return NS_SUCCEEDED(rv) ? CopyText(page, html) : rv;
-}
-
 nsresult ztReaderWork::Page(PRUint32 file, const char* query, char** url) {
   if (!query || !url) return NS_ERROR_INVALID_ARG;
   if (!m_work) return NS_ERROR_NOT_INITIALIZED;

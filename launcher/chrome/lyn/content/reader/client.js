@@ -34,10 +34,6 @@ export async function search(query, limit) {
   return JSON.parse((await call("Search", [query, limit])).json);
 }
 
-export async function article(file, query) {
-  return (await call("Article", [file, query])).html;
-}
-
 export async function findArticle(path) {
   return (await call("FindArticle", [path])).file;
 }
