@@ -7,6 +7,15 @@
 
 namespace {
 
+// The rules of the article view's content filter: nothing loads but the work's own pages and
+// media ("zt:") and inline data, so an article cannot call out to the network.
+const char kOnlyWorksPages[] = R"([
+  {"trigger": {"url-filter": ".*"}, "action": {"type": "block"}},
+  {"trigger": {"url-filter": "^zt:"}, "action": {"type": "ignore-previous-rules"}},
+  {"trigger": {"url-filter": "^data:"}, "action": {"type": "ignore-previous-rules"}},
+  {"trigger": {"url-filter": "^about:"}, "action": {"type": "ignore-previous-rules"}}
+])";
+
 std::string WithoutFragment(const std::string& url) {
   return url.substr(0, url.find('#'));
 }
@@ -93,7 +102,32 @@ WebKitWebView* ztArticlePane::View() {
   WebKitFindController* finder = webkit_web_view_get_find_controller(m_pView);
   g_signal_connect(finder, "counted-matches", G_CALLBACK(&OnFound), this);
   g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(&OnNotFound), this);
+  // Compiled once into the user's cache, then added to the view (a page shown before it is
+  // ready loads without it: the filter only keeps requests from leaving the machine).
+  gchar* path = g_build_filename(g_get_user_cache_dir(), "ztreader", "content-filters", nullptr);
+  WebKitUserContentFilterStore* store = webkit_user_content_filter_store_new(path);
+  g_free(path);
+  GBytes* rules = g_bytes_new_static(kOnlyWorksPages, sizeof kOnlyWorksPages - 1);
+  webkit_user_content_filter_store_save(store, "articles", rules, nullptr, &OnFilterSaved,
+                                        g_object_ref(m_pView));
+  g_bytes_unref(rules);
+  g_object_unref(store);
   return m_pView;
+}
+
+void ztArticlePane::OnFilterSaved(GObject* store, GAsyncResult* result, gpointer view) {
+  GError* error = nullptr;
+  WebKitUserContentFilter* filter = webkit_user_content_filter_store_save_finish(
+      WEBKIT_USER_CONTENT_FILTER_STORE(store), result, &error);
+  if (filter) {
+    webkit_user_content_manager_add_filter(
+        webkit_web_view_get_user_content_manager(WEBKIT_WEB_VIEW(view)), filter);
+    webkit_user_content_filter_unref(filter);
+  } else {
+    g_warning("lyn: the articles' content filter is not used: %s", error ? error->message : "");
+    g_clear_error(&error);
+  }
+  g_object_unref(view);
 }
 
 void ztArticlePane::Show(const std::string& url) {

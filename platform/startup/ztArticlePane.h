@@ -53,6 +53,8 @@ class ztArticlePane {
   static gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer self);
   static void OnFound(WebKitFindController* finder, guint count, gpointer self);
   static void OnNotFound(WebKitFindController* finder, gpointer self);
+  // Adds the content filter, once compiled, to the article view.
+  static void OnFilterSaved(GObject* store, GAsyncResult* result, gpointer view);
 
   GtkOverlay* m_pOverlay;
   WebKitWebView* m_pReader;

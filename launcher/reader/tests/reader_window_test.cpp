@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "launcher/tests/ztChildProcess.h"
 #include "launcher/tests/ztXvfb.h"
 #include "testing/ztTempDir.h"
@@ -285,14 +287,19 @@ TEST_F(ReaderWindowTest, ZoomFindEmptyStateAndRemoteLookUp) {
 
 // Links to other documents go to the document opener (here a stand-in "xdg-open" that notes
 // its argument) and are never loaded; the article's own scripts never run, even where they
-// would paint the page red.
+// would paint the page red, and its pictures from the network are never asked for (a local
+// web server notes the requests it gets).
 TEST_F(ReaderWindowTest, LinksToDocumentsGoToTheOpener) {
   const std::string paint = "document.body.style.background='rgb(255,0,0)'";
+  const std::string port = std::to_string(20000 + getpid() % 20000);
+  ztChildProcess server("/usr/bin/python3", {"-m", "http.server", port, "--bind", "127.0.0.1"},
+                        Env(), m_logs.path());
+  const std::string beacon = "<img src=\"http://127.0.0.1:" + port + "/media/beacon.png\">";
   const std::string work =
       BuildWork("links", {{"links", "<p>See <a href=\"http://example.org/page\">the web</a>.</p>"},
                           {"mail", "<p>Write <a href=\"mailto:cook@example.org\">here</a>.</p>"},
                           {"red", "<p>Red?</p><script>" + paint + "</script><img src=x onerror=\"" +
-                                      paint + "\"><body onload=\"" + paint + "\">"}});
+                                      paint + "\"><body onload=\"" + paint + "\">" + beacon}});
   const std::string bin = m_data.path() + "/bin";
   ASSERT_EQ(Run("/bin/mkdir", {bin}), 0);
   std::ofstream(bin + "/xdg-open") << "#!/bin/sh\necho \"$1\" >> " << m_data.path() << "/opened\n";
@@ -320,6 +327,12 @@ TEST_F(ReaderWindowTest, LinksToDocumentsGoToTheOpener) {
   EXPECT_EQ(ztReadFile(m_data.path() + "/opened"),
             "http://example.org/page\nmailto:cook@example.org\n");
   EXPECT_EQ(PixelsOf(kResults + "/links-8-red.png", "#FF0000"), 0);
+  // The server answers (it notes this request), but heard nothing from the article.
+  EXPECT_EQ(
+      Run("/usr/bin/curl", {"-s", "-o", "/dev/null", "http://127.0.0.1:" + port + "/control"}), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_NE(server.Errors().find("GET /control"), std::string::npos) << server.Errors();
+  EXPECT_EQ(server.Errors().find("beacon"), std::string::npos) << server.Errors();
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
 }
 
