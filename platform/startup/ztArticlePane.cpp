@@ -112,6 +112,8 @@ WebKitWebView* ztArticlePane::View() {
                                         g_object_ref(m_pView));
   g_bytes_unref(rules);
   g_object_unref(store);
+  // Its web process starts now, not with the first article.
+  webkit_web_view_load_uri(m_pView, "about:blank");
   return m_pView;
 }
 
