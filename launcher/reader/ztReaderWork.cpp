@@ -4,10 +4,15 @@
 
 #include <algorithm>
 
+#include "bridge/common/ztBridge.h"
+#include "core/ZTBinary.h"
+#include "core/ZTEnvir.h"
 #include "core/ZTErrors.h"
 #include "core/ztConsoleLog.h"
+#include "core/ztRef.h"
 #include "find/ZTCursor.h"
 #include "frontends/wordlist/ZTWildCardWordList.h"
+#include "launcher/reader/ztArticleUrl.h"
 #include "platform/xpcom/nsMemory.h"
 #include "tools/zt/work/ztLastLogLine.h"
 #include "tools/zt/work/ztSearchJson.h"
@@ -59,7 +64,14 @@ nsresult ztReaderWork::Open(const char* directory, char** title) {
   m_work = std::move(work);
   m_keys = std::move(keys);
   m_selected.clear();
-  return CopyText(m_work->GetTitle(), title);
+  // The work's pages are "zt://" addresses of its file system, found through the search path.
+  ZTEnvir* envir = nullptr;
+  rv = Result(ZTEnvir::GetEnvir(&envir));
+  if (NS_SUCCEEDED(rv)) rv = Result(envir->PrependToValue("PATH", ";"));
+  if (NS_SUCCEEDED(rv)) {
+    rv = Result(envir->PrependToValue("PATH", ztParentDirectory(directory).c_str()));
+  }
+  return NS_SUCCEEDED(rv) ? CopyText(m_work->GetTitle(), title) : rv;
 }
 
 nsresult ztReaderWork::Lookup(const char* word, PRInt32 mode, PRBool caseSensitive, PRUint32 limit,
@@ -90,12 +102,38 @@ nsresult ztReaderWork::Search(const char* query, PRUint32 limit, char** json) {
   return CopyText(Json(ztSearchJson(total, hits)), json);
 }
 
-nsresult ztReaderWork::Article(PRUint32 file, const char* query, char** html) {
-  if (!query || !html) return NS_ERROR_INVALID_ARG;
+nsresult ztReaderWork::Page(PRUint32 file, const char* query, char** url) {
+  if (!query || !url) return NS_ERROR_INVALID_ARG;
   if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
-  std::string page;
-  nsresult rv = Result(m_work->Article(file, query, &page));
-  return NS_SUCCEEDED(rv) ? CopyText(page, html) : rv;
+  std::vector<PRUint32> hits;
+  std::string title, path;
+  nsresult rv = Result(m_work->HitPositions(file, query, &hits));
+  if (NS_SUCCEEDED(rv)) rv = Result(m_work->Describe(file, &title, &path));
+  if (NS_FAILED(rv)) return rv;
+  std::string config;
+  for (const auto& line : m_work->GetDescription()) {
+    if (line.first == "FILESYSTEM/PATH") config = line.second;
+  }
+  return CopyText(ztArticleUrl(m_work->GetDirectory(), config, path, hits), url);
+}
+
+nsresult ztReaderWork::Media(PRUint32 file, char** json) {
+  if (!json) return NS_ERROR_INVALID_ARG;
+  if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
+  std::vector<std::string> names;
+  nsresult rv = Result(m_work->EntryMedia(file, &names));
+  return NS_SUCCEEDED(rv) ? CopyText(Json(names), json) : rv;
+}
+
+nsresult ztReaderWork::MediaData(const char* name, ztIXBinary** data) {
+  if (!name || !data) return NS_ERROR_INVALID_ARG;
+  if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
+  *data = nullptr;
+  ztRef<ZTBinary> bytes;
+  nsresult rv = Result(m_work->MediaFile(name, bytes.Out()));
+  if (NS_SUCCEEDED(rv))
+    rv = WrapZTObject(bytes.Detach(), ztIXBinary::kIID, reinterpret_cast<void**>(data));
+  return rv;
 }
 
 nsresult ztReaderWork::FindArticle(const char* path, PRUint32* file) {

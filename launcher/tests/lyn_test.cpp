@@ -194,9 +194,8 @@ TEST_F(LynTest, RemoteControlOfARunningInstance) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(FindTitled(m_pDisplay, "scripted"), None);
 
-  // zt: addresses answer with our page, in the user-interface locale chosen.
+  // zt: addresses are the protocol handler's (reader_window_test reads their pages).
   EXPECT_EQ(Run({"-remote", "openURL(zt://work/article)"}).status, 0);
-  EXPECT_NE(WaitForTitle("Pas encore disponible"), None);
 
   // Failures come back as the instance's text.
   const Outcome bogus = Run({"-remote", "bogus(1)"});
@@ -228,16 +227,17 @@ TEST_F(LynTest, UserInterfaceFollowsTheSystemLocaleWhenThePreferenceSaysSo) {
   // The preference is read from the profile chosen on the command line.
   struct Case {
     const char* prefs;  // the profile's prefs.json, or null for none
-    const char* title;  // of the page shown for a zt: address
-  } cases[] = {{"{\"intl.locale.matchOS\": true}", "Pas encore disponible"},
-               {"{\"intl.locale.matchOS\": false}", "Not available yet"},
-               {nullptr, "Not available yet"}};
+    const char* title;  // of the reader's page opened on no work
+  } cases[] = {{"{\"intl.locale.matchOS\": true}", "Erreur: unknown interface ztIReaderWork"},
+               {"{\"intl.locale.matchOS\": false}", "Error: unknown interface ztIReaderWork"},
+               {nullptr, "Error: unknown interface ztIReaderWork"}};
   ASSERT_EQ(Run({"-CreateProfile", "local"}).status, 0);
   for (const Case& c : cases) {
     const std::string file = m_data.path() + "/ztreader/profiles/local/prefs.json";
     std::remove(file.c_str());
     if (c.prefs) m_data.Write("ztreader/profiles/local/prefs.json", c.prefs);
-    auto lyn = Start({"-P", "local", "zt://work/article"}, {"LC_ALL=fr_FR.UTF-8"});
+    auto lyn =
+        Start({"-P", "local", "chrome://lyn/content/reader/reader.html"}, {"LC_ALL=fr_FR.UTF-8"});
     EXPECT_NE(WaitForTitle(c.title), None) << (c.prefs ? c.prefs : "no preferences");
     lyn.reset();
     WaitUntil([&] { return FindTitled(m_pDisplay, c.title) == None; });

@@ -2,16 +2,28 @@
 
 #include <gdk/gdkx.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/startup/ztWebContext.h"
 
 namespace {
 
-constexpr int kDefaultWidth = 800;
-constexpr int kDefaultHeight = 600;
+const char kReaderPage[] = "chrome://lyn/content/reader/reader.html";
 
 // Blank pages belong to no one: either view may show them, in place.
 bool Neutral(const std::string& url) {
   return url.compare(0, 6, "about:") == 0;
+}
+
+// Answers a page's message (a string) with what answer makes of it.
+void Reply(JSCValue* value, WebKitScriptMessageReply* reply,
+           const std::function<std::string(const std::string&)>& answer) {
+  gchar* request = jsc_value_to_string(value);
+  const std::string text = answer(request ? request : "");
+  g_free(request);
+  JSCValue* result = jsc_value_new_string(jsc_value_get_context(value), text.c_str());
+  webkit_script_message_reply_return_value(reply, result);
+  g_object_unref(result);
 }
 
 }  // namespace
@@ -20,6 +32,7 @@ ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& 
                                  Listener listener)
     : m_pContext(context),
       m_pWindow(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
+      m_pOverlay(gtk_overlay_new()),
       m_pTrusted(MakeView(true)),
       m_listener(std::move(listener)),
       m_gateway(std::make_unique<ztScriptGateway>()) {
@@ -27,9 +40,23 @@ ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& 
   webkit_user_content_manager_register_script_message_handler_with_reply(scripts, "zt", nullptr);
   g_signal_connect(scripts, "script-message-with-reply-received::zt", G_CALLBACK(&OnScriptMessage),
                    this);
-  gtk_window_set_default_size(GTK_WINDOW(m_pWindow),
-                              features.width ? features.width : kDefaultWidth,
-                              features.height ? features.height : kDefaultHeight);
+  webkit_user_content_manager_register_script_message_handler_with_reply(scripts, "article",
+                                                                         nullptr);
+  g_signal_connect(scripts, "script-message-with-reply-received::article",
+                   G_CALLBACK(&OnArticleMessage), this);
+  gtk_container_add(GTK_CONTAINER(m_pWindow), m_pOverlay);
+  m_pane = std::make_unique<ztArticlePane>(
+      GTK_OVERLAY(m_pOverlay), m_pTrusted,
+      [this] {
+        if (!m_pUntrusted) m_pUntrusted = MakeView(false);
+        return m_pUntrusted;
+      },
+      [this](const std::string& detail) { TellPage(detail); });
+  int width = 0, height = 0;
+  ztRememberedSize::Default(&width, &height);
+  gtk_window_set_default_size(GTK_WINDOW(m_pWindow), features.width ? features.width : width,
+                              features.height ? features.height : height);
+  m_size = std::make_unique<ztRememberedSize>(GTK_WINDOW(m_pWindow));
   gtk_window_set_title(GTK_WINDOW(m_pWindow), "lyn");
   if (features.dialog) {
     gtk_window_set_type_hint(GTK_WINDOW(m_pWindow), GDK_WINDOW_TYPE_HINT_DIALOG);
@@ -39,6 +66,8 @@ ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& 
 }
 
 ztBrowserWindow::~ztBrowserWindow() {
+  m_pane.reset();
+  m_size.reset();
   g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(m_pTrusted), this);
   if (m_pWindow) {
     g_signal_handlers_disconnect_by_data(m_pWindow, this);
@@ -56,7 +85,10 @@ WebKitWebView* ztBrowserWindow::MakeView(bool trusted) {
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", m_pContext->context(), nullptr));
   // Held here: a view taken out of the window, or the window destroyed, leaves it alive.
   g_object_ref_sink(view);
-  webkit_settings_set_enable_javascript(webkit_web_view_get_settings(view), trusted);
+  WebKitSettings* settings = webkit_web_view_get_settings(view);
+  webkit_settings_set_enable_javascript(settings, trusted);
+  // Works' pages are UTF-8 text that seldom says so.
+  if (!trusted) webkit_settings_set_default_charset(settings, "utf-8");
   g_signal_connect(view, "decide-policy", G_CALLBACK(&OnDecidePolicy), this);
   g_signal_connect(view, "notify::title", G_CALLBACK(&OnTitle), this);
   return view;
@@ -64,8 +96,8 @@ WebKitWebView* ztBrowserWindow::MakeView(bool trusted) {
 
 void ztBrowserWindow::Present(WebKitWebView* view) {
   if (view == m_pShown || !m_pWindow) return;
-  if (m_pShown) gtk_container_remove(GTK_CONTAINER(m_pWindow), GTK_WIDGET(m_pShown));
-  gtk_container_add(GTK_CONTAINER(m_pWindow), GTK_WIDGET(view));
+  if (m_pShown) gtk_container_remove(GTK_CONTAINER(m_pOverlay), GTK_WIDGET(m_pShown));
+  gtk_container_add(GTK_CONTAINER(m_pOverlay), GTK_WIDGET(view));
   gtk_widget_show(GTK_WIDGET(view));
   m_pShown = view;
   const char* title = webkit_web_view_get_title(view);
@@ -82,8 +114,27 @@ void ztBrowserWindow::Load(const std::string& url) {
       view = m_pUntrusted;
     }
   }
+  // A page in the whole window ends the article shown in a reader's page.
+  if (!Neutral(url)) m_pane->Hide();
   Present(view);
   webkit_web_view_load_uri(view, url.c_str());
+}
+
+bool ztBrowserWindow::LookUp(const std::string& word) {
+  if (!m_pWindow || m_pShown != m_pTrusted) return false;
+  const char* uri = webkit_web_view_get_uri(m_pTrusted);
+  if (!uri || std::string(uri).compare(0, sizeof kReaderPage - 1, kReaderPage) != 0) return false;
+  TellPage(nlohmann::json({{"lookup", word}})
+               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  gtk_window_present(GTK_WINDOW(m_pWindow));
+  return true;
+}
+
+void ztBrowserWindow::TellPage(const std::string& detail) {
+  const std::string script =
+      "document.dispatchEvent(new CustomEvent('lyn-article', {detail: " + detail + "}))";
+  webkit_web_view_evaluate_javascript(m_pTrusted, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr);
 }
 
 void ztBrowserWindow::Show() {
@@ -103,6 +154,9 @@ gboolean ztBrowserWindow::OnDecidePolicy(WebKitWebView* view, WebKitPolicyDecisi
                                          WebKitPolicyDecisionType type, gpointer self) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
   auto* window = static_cast<ztBrowserWindow*>(self);
+  if (view == window->m_pUntrusted && window->m_pane->Shown()) {
+    return window->m_pane->Decide(decision, type);
+  }
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* requested = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
@@ -135,6 +189,7 @@ gboolean ztBrowserWindow::OnMapped(GtkWidget* /*widget*/, GdkEvent* /*event*/, g
 
 void ztBrowserWindow::OnDestroyed(GtkWidget* /*widget*/, gpointer self) {
   auto* window = static_cast<ztBrowserWindow*>(self);
+  window->m_size.reset();
   window->m_pWindow = nullptr;
   // The listener may delete the window: call a copy.
   const std::function<void()> destroyed = window->m_listener.destroyed;
@@ -146,13 +201,27 @@ void ztBrowserWindow::OnDestroyed(GtkWidget* /*widget*/, gpointer self) {
 gboolean ztBrowserWindow::OnScriptMessage(WebKitUserContentManager* /*manager*/, JSCValue* value,
                                           WebKitScriptMessageReply* reply, gpointer self) {
   auto* window = static_cast<ztBrowserWindow*>(self);
-  const char* uri = webkit_web_view_get_uri(window->m_pTrusted);
-  if (!uri || !ztWebContext::IsTrusted(uri) || !jsc_value_is_string(value)) return TRUE;
-  gchar* request = jsc_value_to_string(value);
-  const std::string answer = window->m_gateway->Call(request ? request : "");
-  g_free(request);
-  JSCValue* result = jsc_value_new_string(jsc_value_get_context(value), answer.c_str());
-  webkit_script_message_reply_return_value(reply, result);
-  g_object_unref(result);
+  if (!window->TrustedPageShown() || !jsc_value_is_string(value)) return TRUE;
+  Reply(value, reply,
+        [window](const std::string& request) { return window->m_gateway->Call(request); });
   return TRUE;
+}
+
+// The reader's page placing and driving its article; answered like the gateway, only to ours
+// while it is the page shown.
+gboolean ztBrowserWindow::OnArticleMessage(WebKitUserContentManager* /*manager*/, JSCValue* value,
+                                           WebKitScriptMessageReply* reply, gpointer self) {
+  auto* window = static_cast<ztBrowserWindow*>(self);
+  if (!window->TrustedPageShown() || window->m_pShown != window->m_pTrusted ||
+      !jsc_value_is_string(value)) {
+    return TRUE;
+  }
+  Reply(value, reply,
+        [window](const std::string& request) { return window->m_pane->Handle(request); });
+  return TRUE;
+}
+
+bool ztBrowserWindow::TrustedPageShown() const {
+  const char* uri = webkit_web_view_get_uri(m_pTrusted);
+  return uri && ztWebContext::IsTrusted(uri);
 }

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/startup/ztArticlePane.h"
+#include "platform/startup/ztRememberedSize.h"
 #include "platform/startup/ztWindowFeatures.h"
 #include "platform/xpcom/ztScriptGateway.h"
 
@@ -38,6 +40,9 @@ class ztBrowserWindow {
 
   void Load(const std::string& url);
   void Show();
+  // Hands word to the reader's page shown in the window and brings the window to the front;
+  // false when the window shows no reader.
+  bool LookUp(const std::string& word);
   // The X window of the frame; 0 before the window is realized.
   unsigned long NativeWindow() const;
 
@@ -53,15 +58,24 @@ class ztBrowserWindow {
   static void OnDestroyed(GtkWidget* widget, gpointer self);
   static gboolean OnScriptMessage(WebKitUserContentManager* manager, JSCValue* value,
                                   WebKitScriptMessageReply* reply, gpointer self);
+  static gboolean OnArticleMessage(WebKitUserContentManager* manager, JSCValue* value,
+                                   WebKitScriptMessageReply* reply, gpointer self);
+  // Whether the view of our pages shows one of ours, so its messages may be answered.
+  bool TrustedPageShown() const;
+  // Dispatches the document event "lyn-article" with detail (JSON) in the page of ours.
+  void TellPage(const std::string& detail);
 
   ztWebContext* m_pContext;
   GtkWidget* m_pWindow;
+  GtkWidget* m_pOverlay;  // the view shown, the article view over the place of a reader's article
   WebKitWebView* m_pTrusted;
   WebKitWebView* m_pUntrusted = nullptr;  // made on first use
   WebKitWebView* m_pShown = nullptr;
   Listener m_listener;
   // The objects this window's pages hold go with the window.
   std::unique_ptr<ztScriptGateway> m_gateway;
+  std::unique_ptr<ztArticlePane> m_pane;
+  std::unique_ptr<ztRememberedSize> m_size;  // while the window lives
   bool m_bShown = false;
 };
 

@@ -10,25 +10,11 @@
 #include "platform/startup/ztRemoteProtocol.h"
 #include "platform/startup/ztServiceLookup.h"
 #include "platform/startup/ztStartupContracts.h"
+#include "platform/xpcom/ztPercentEncode.h"
 
 namespace {
 
 const char kNewWindowFeatures[] = "chrome,dialog=no,all";
-
-std::string PercentEncode(const std::string& text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
 
 // A URL a client may open: a scheme of letters, digits, '+', '-' or '.', not "javascript"
 // (which would run in the page shown, possibly one of ours).
@@ -138,12 +124,22 @@ std::string ztRemoteService::Execute(const std::string& text) {
     failure = Open(command, command.Target());
   } else if (command.name == "lookup") {
     if (command.arguments.empty()) return "500 command not parseable";
-    failure = Open(command, "zt://lookup/" + PercentEncode(command.arguments));
+    if (!LookUp(command.arguments)) {
+      failure = Open(command, "zt://lookup/" + ztPercentEncode(command.arguments));
+    }
   } else {
     return "501 unrecognized command: " + command.name;
   }
   if (!failure.empty()) return "509 internal error: " + failure;
   return "200 executed command: " + text;
+}
+
+// The reader of the first window shows the word, when the window shows a reader.
+bool ztRemoteService::LookUp(const std::string& word) {
+  nsCOMPtr<ztIWindowWatcher> watcher = ztServiceOf<ztIWindowWatcher>(ZT_WINDOW_WATCHER_CONTRACTID);
+  PRUint32 window = 0;
+  return watcher && NS_SUCCEEDED(watcher->GetFirstWindow(&window)) &&
+         NS_SUCCEEDED(watcher->LookUp(window, word.c_str()));
 }
 
 std::string ztRemoteService::Open(const ztRemoteCommand& command, const std::string& url) {

@@ -28,6 +28,8 @@ class ztRemoteService final : public ztSupports<ztIRemoteService> {
   ~ztRemoteService() override;
   static GdkFilterReturn Filter(GdkXEvent* xevent, GdkEvent* event, gpointer self);
   static std::string Open(const ztRemoteCommand& command, const std::string& url);
+  // Shows word in the reader of the first window; false when it shows none.
+  static bool LookUp(const std::string& word);
   // Reads and deletes the command property, then writes the answer.
   void Answer();
   void SetProperty(const char* name, const std::string& value);

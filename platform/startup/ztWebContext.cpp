@@ -1,12 +1,13 @@
 #include "platform/startup/ztWebContext.h"
 
+#include <cstdio>
+
 #include "platform/startup/ztIChromeRegistry.h"
 #include "platform/startup/ztServiceLookup.h"
 #include "platform/startup/ztStartupContracts.h"
+#include "platform/xpcom/ztUrlPage.h"
 
 namespace {
-
-const char kNotServedPage[] = "chrome://lyn/content/notserved.html";
 
 void Respond(WebKitURISchemeRequest* request, int status, const std::string& type, const char* data,
              size_t length) {
@@ -53,8 +54,18 @@ void ztWebContext::ServeChrome(WebKitURISchemeRequest* request, gpointer /*self*
   Finish(request, webkit_uri_scheme_request_get_uri(request));
 }
 
-// The reader's content scheme. Until its protocol handler is plugged in here, a page of ours
-// says the scheme is not served yet.
+// The reader's content scheme: the page and its type as the platform's protocol handler makes
+// them (it answers what it cannot serve with a page of its own). Only a platform without the
+// handler gets our short page naming the failure.
 void ztWebContext::ServeZt(WebKitURISchemeRequest* request, gpointer /*self*/) {
-  Finish(request, kNotServedPage);
+  std::string page, type;
+  const nsresult rv = ztUrlPage(webkit_uri_scheme_request_get_uri(request), &page, &type);
+  if (NS_SUCCEEDED(rv)) {
+    Respond(request, 200, type, page.data(), page.size());
+    return;
+  }
+  char failure[64];
+  const int length =
+      snprintf(failure, sizeof failure, "No page: error 0x%08x.\n", static_cast<unsigned>(rv));
+  Respond(request, 500, "text/plain", failure, static_cast<size_t>(length));
 }

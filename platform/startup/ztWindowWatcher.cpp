@@ -43,6 +43,12 @@ nsresult ztWindowWatcher::LoadURL(PRUint32 window, const char* url) {
   return NS_OK;
 }
 
+nsresult ztWindowWatcher::LookUp(PRUint32 window, const char* word) {
+  ztBrowserWindow* found = Find(window);
+  if (!word) return NS_ERROR_INVALID_ARG;
+  return found && found->LookUp(word) ? NS_OK : NS_ERROR_NOT_AVAILABLE;
+}
+
 nsresult ztWindowWatcher::GetFirstWindow(PRUint32* window) {
   if (!window) return NS_ERROR_NULL_POINTER;
   if (m_windows.empty()) return NS_ERROR_NOT_AVAILABLE;

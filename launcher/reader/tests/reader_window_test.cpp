@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "launcher/tests/ztChildProcess.h"
 #include "launcher/tests/ztXvfb.h"
 #include "testing/ztTempDir.h"
@@ -126,6 +128,35 @@ class ReaderWindowTest : public testing::Test {
     }
   }
 
+  // A work of one-entry articles built by zt from (id, html) pairs, under m_data.
+  std::string BuildWork(const std::string& name,
+                        const std::vector<std::pair<std::string, std::string>>& entries) {
+    const std::string source = m_data.path() + "/" + name + "-source";
+    const std::string work = m_data.path() + "/" + name;
+    EXPECT_EQ(Run("/bin/mkdir", {source}), 0);
+    std::ofstream(source + "/manifest.json")
+        << nlohmann::json({{"name", name}, {"title", name + " work"}, {"language", "en"}}).dump();
+    std::ofstream lines(source + "/entries.jsonl");
+    for (const auto& entry : entries) {
+      lines << nlohmann::json(
+                   {{"id", entry.first}, {"headwords", {entry.first}}, {"html", entry.second}})
+                   .dump()
+            << "\n";
+    }
+    lines.close();
+    EXPECT_EQ(Run(ZT_BINARY_DIR "/tools/zt/cli/zt", {"build", source, work}), 0);
+    return work;
+  }
+  // How many pixels of a screenshot have the colour (ImageMagick's "#RRGGBB").
+  int PixelsOf(const std::string& shot, const std::string& colour) const {
+    ztChildProcess convert("/usr/bin/convert",
+                           {shot, "-alpha", "off", "-fill", "black", "+opaque", colour, "-fill",
+                            "white", "-opaque", colour, "-format", "%[fx:mean*w*h]", "info:"},
+                           Env(), m_logs.path());
+    convert.Wait();
+    return std::atoi(convert.Output().c_str());
+  }
+
   ztXvfb m_x{1024, 768};
   ztTempDir m_data, m_logs;
 };
@@ -144,7 +175,7 @@ TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
       {"begins", {"type", "--delay", "15", "CRE"}, "› crème — 4 found"},
       {"arrow-down", {"key", "Down"}, "› crème anglaise —"},
       // The list goes on past the words typed, to every headword of the work.
-      {"page-down", {"key", "Next"}, "› pâte feuilletée —"},
+      {"page-down", {"key", "Next"}, "› sous vide —"},
       {"page-up", {"key", "Prior"}, "› crème anglaise —"},
       {"enter", {"key", "Down", "Return"}, "crème brûlée — › crème brûlée"},
       {"list-end", {"key", "ctrl+End"}, "crème brûlée — › œuf"},
@@ -170,7 +201,7 @@ TEST_F(ReaderWindowTest, LooksUpSearchesReadsAndFollowsLinks) {
       // The article of café links to crème: Tab reaches the link, Enter follows it.
       {"exact", {"key", "ctrl+l", "alt+2", "type", "--delay", "15", "cafe"}, "› café — 1 found"},
       {"cafe-opened", {"key", "Down", "Return"}, "café — › café"},
-      {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"},
+      {"link-followed", {"key", "--delay", "200", "Tab", "Tab", "Return"}, "crème — › café"},
       {"back", {"key", "alt+Left"}, "café — › café"},
       {"forward", {"key", "alt+Right"}, "crème — › café"},
       {"escape-to-field", {"key", "Escape", "type", "--delay", "15", "x"}, "Nothing found"},
@@ -193,7 +224,7 @@ TEST_F(ReaderWindowTest, HistoryThemeAndNotesSurviveACrash) {
     Play(WaitForWindow(kWorkTitle, lyn), "history-before",
          {{"cafe", {"type", "--delay", "15", "cafe"}, "› café — 1 found"},
           {"cafe-opened", {"key", "Return"}, "café — › café"},
-          {"link-followed", {"key", "Tab", "Tab", "Return"}, "crème — › café"},
+          {"link-followed", {"key", "--delay", "200", "Tab", "Tab", "Return"}, "crème — › café"},
           {"dark", {"key", "alt+t"}, "crème — › café"},
           {"note", {"key", "alt+n", "type", "--delay", "15", "Fresh | thick\rcream"}, "crème"},
           {"notes", {"sleep", "0.4", "key", "alt+l"}, "› crème — 1 notes"}});
@@ -304,6 +335,147 @@ TEST_F(ReaderWindowTest, ScrollsThroughEveryHeadwordOfGcide) {
          "› centre — 1 found"},
         {"entries", {"key", "Return"}, "centre — › centre"}});
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+}
+
+// Pages of works are "zt://" addresses answered by the protocol handler: one given to the
+// running window shows in the whole window, its hits marked with the handler's own markup.
+TEST_F(ReaderWindowTest, ShowsPagesOfZtAddresses) {
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  const std::string window = WaitForWindow(kWorkTitle, lyn);
+  const std::string url = "zt://fs/2.0/cuisine/articles/fs.cfg!/entries/cafe.html?hlt=0,1";
+  EXPECT_EQ(Run(kLyn, {"-remote", "openURL(" + url + ")"}), 0);
+  Play(window, "zt-address", {{"page", {"sleep", "0.5"}, ""}});
+  // The handler's built-in markup: white on blue.
+  EXPECT_GT(PixelsOf(kResults + "/zt-address-1-page.png", "#0000FF"), 200);
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+}
+
+// The article's zoom and find, the empty state of a look-up that finds nothing, and a word
+// sent by "lyn -remote 'lookup(word)'".
+TEST_F(ReaderWindowTest, ZoomFindEmptyStateAndRemoteLookUp) {
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  const std::string window = WaitForWindow(kWorkTitle, lyn);
+  Play(window, "article",
+       {{"cafe-opened", {"key", "alt+2", "type", "--delay", "15", "cafe"}, "› café — 1 found"},
+        {"read", {"key", "Return"}, "café — › café"},
+        {"zoom-in", {"key", "ctrl+plus", "ctrl+plus"}, "— zoom 125%"},
+        {"zoom-out", {"key", "ctrl+minus", "ctrl+minus", "ctrl+minus"}, "— zoom 90%"},
+        {"zoom-reset",
+         {"key", "ctrl+0", "ctrl+f", "type", "--delay", "15", "milk"},
+         "café — › café — 1 found — 2 in the article"},
+        {"find-next", {"key", "Return"}, "2 in the article"},
+        {"find-closed",
+         {"key", "Escape", "ctrl+l", "type", "--delay", "15", "zzz"},
+         "French to English — "}});
+  EXPECT_EQ(Run(kLyn, {"-remote", "lookup(croissant)"}), 0);
+  Play(window, "article-lookup", {{"remote", {"sleep", "0.1"}, "croissant — › croissant"}});
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+}
+
+// Links to other documents go to the document opener (here a stand-in "xdg-open" that notes
+// its argument) and are never loaded; the article's own scripts never run, even where they
+// would paint the page red, and its pictures from the network are never asked for (a local
+// web server notes the requests it gets).
+TEST_F(ReaderWindowTest, LinksToDocumentsGoToTheOpener) {
+  const std::string paint = "document.body.style.background='rgb(255,0,0)'";
+  const std::string port = std::to_string(20000 + getpid() % 20000);
+  ztChildProcess server("/usr/bin/python3", {"-m", "http.server", port, "--bind", "127.0.0.1"},
+                        Env(), m_logs.path());
+  const std::string beacon = "<img src=\"http://127.0.0.1:" + port + "/media/beacon.png\">";
+  const std::string work =
+      BuildWork("links", {{"links", "<p>See <a href=\"http://example.org/page\">the web</a>.</p>"},
+                          {"mail", "<p>Write <a href=\"mailto:cook@example.org\">here</a>.</p>"},
+                          {"red", "<p>Red?</p><script>" + paint + "</script><img src=x onerror=\"" +
+                                      paint + "\"><body onload=\"" + paint + "\">" + beacon}});
+  const std::string bin = m_data.path() + "/bin";
+  ASSERT_EQ(Run("/bin/mkdir", {bin}), 0);
+  std::ofstream(bin + "/xdg-open") << "#!/bin/sh\necho \"$1\" >> " << m_data.path() << "/opened\n";
+  ASSERT_EQ(Run("/bin/chmod", {"+x", bin + "/xdg-open"}), 0);
+  std::vector<std::string> env = Env();
+  env.push_back("PATH=" + bin + ":/usr/bin:/bin");
+  ztChildProcess lyn(kLyn, {work}, env, m_logs.path());
+  Play(
+      WaitForWindow("links work", lyn), "links",
+      {{"typed", {"type", "--delay", "15", "links"}, "› links — 1 found"},
+       {"opened", {"key", "Return"}, "links — › links"},
+       {"web",
+        {"key", "--delay", "200", "Tab", "Tab", "Return", "sleep", "0.3"},
+        "links — › links"},
+       // From the article back to the field: the focus moves before the typing (as a person's).
+       {"mail-typed",
+        {"key", "ctrl+l", "sleep", "0.3", "type", "--delay", "15", "mail"},
+        "› mail — 1 found"},
+       {"mail-opened", {"key", "Return"}, "mail — › mail"},
+       {"mail", {"key", "--delay", "200", "Tab", "Tab", "Return", "sleep", "0.3"}, "mail — › mail"},
+       {"red-typed",
+        {"key", "ctrl+l", "sleep", "0.3", "type", "--delay", "15", "red"},
+        "› red — 1 found"},
+       {"red", {"key", "Return", "sleep", "0.3"}, "red — › red"}});
+  EXPECT_EQ(ztReadFile(m_data.path() + "/opened"),
+            "http://example.org/page\nmailto:cook@example.org\n");
+  EXPECT_EQ(PixelsOf(kResults + "/links-8-red.png", "#FF0000"), 0);
+  // The server answers (it notes this request), but heard nothing from the article.
+  EXPECT_EQ(
+      Run("/usr/bin/curl", {"-s", "-o", "/dev/null", "http://127.0.0.1:" + port + "/control"}), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_NE(server.Errors().find("GET /control"), std::string::npos) << server.Errors();
+  EXPECT_EQ(server.Errors().find("beacon"), std::string::npos) << server.Errors();
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+}
+
+// An entry with a pronunciation plays it through the MP3 player, records three seconds and
+// plays them back, through SDL's disk driver (what it plays is written to a file, what it
+// records read from one); without a usable sound device the bar says so.
+TEST_F(ReaderWindowTest, PlaysPronunciationsAndRecordsAVoice) {
+  const std::string played = m_data.path() + "/played.raw";
+  std::vector<std::string> env = Env();
+  env.insert(env.end(),
+             {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + played,
+              "SDL_DISKAUDIOFILEIN=" ZT_BINARY_DIR "/samples/cuisine-source/media/cafe.mp3"});
+  {
+    ztChildProcess lyn(kLyn, {kSample}, env, m_logs.path());
+    Play(WaitForWindow(kWorkTitle, lyn), "sound",
+         {{"cafe", {"key", "alt+2", "type", "--delay", "15", "cafe"}, "› café — 1 found"},
+          {"read", {"key", "Return"}, "café — › café"},
+          {"played", {"key", "alt+p"}, "1 found — Played"},
+          {"recorded", {"key", "alt+r"}, "Recorded"},
+          {"played-back", {"key", "alt+m"}, "Your voice played"},
+          // An entry without media has no bar.
+          {"no-media", {"key", "ctrl+l", "type", "--delay", "15", "creme"}, "› crème — 1 found"}});
+    EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+  }
+  // The pronunciation and the voice (3 s of 16-bit mono at 22050 Hz) were played.
+  EXPECT_GT(ztReadFile(played).size(), 3u * 2 * 22050);
+
+  env.push_back("SDL_AUDIODRIVER=no-such-driver");
+  ztChildProcess lyn(kLyn, {kSample}, env, m_logs.path());
+  Play(WindowOf(lyn), "sound-none",
+       {{"restored", {"sleep", "0.1"}, "café — "},
+        {"play", {"key", "Escape", "alt+p"}, "No sound device can play here"},
+        {"record", {"key", "alt+r"}, "No microphone can record here"}});
+}
+
+// The window opens at 1100x750 within the screen (1024x768 here), and then at the size it
+// was left at, kept in the profile even when lyn is killed.
+TEST_F(ReaderWindowTest, WindowSizeIsRemembered) {
+  auto geometry = [&](const std::string& window) {
+    ztChildProcess get("/usr/bin/xdotool", {"getwindowgeometry", window}, Env(), m_logs.path());
+    get.Wait();
+    const std::string out = get.Output();
+    const size_t at = out.find("Geometry: ");
+    return at == std::string::npos ? out : out.substr(at + 10, out.find('\n', at) - at - 10);
+  };
+  {
+    ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+    const std::string window = WaitForWindow(kWorkTitle, lyn);
+    EXPECT_EQ(geometry(window), "1024x750");
+    EXPECT_EQ(Run("/usr/bin/xdotool", {"windowsize", "--sync", window, "900", "600"}), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    ASSERT_EQ(Run("/bin/kill", {"-KILL", std::to_string(lyn.pid())}), 0);
+    lyn.Wait();
+  }
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  EXPECT_EQ(geometry(WaitForWindow(kWorkTitle, lyn)), "900x600");
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ std::string Load(ztIChromeRegistry* chrome, const char* url, nsresult expected =
 TEST_F(StartupServicesTest, ChromeRegistryServesPagesInTheSelectedLocales) {
   auto chrome = ztServiceOf<ztIChromeRegistry>(ZT_CHROME_REGISTRY_CONTRACTID);
   ASSERT_TRUE(chrome);
-  std::string page = Load(chrome.get(), "chrome://lyn/content/notserved.html?x#y");
-  EXPECT_NE(page.find("<title>Not available yet</title>"), std::string::npos);
+  std::string page = Load(chrome.get(), "chrome://lyn/content/reader/reader.html?x#y");
+  EXPECT_NE(page.find("placeholder=\"Look up a word or search the text\""), std::string::npos);
   EXPECT_NE(page.find("lang=\"en-US\""), std::string::npos);
 
   ASSERT_EQ(chrome->SelectUILocale("fr_FR.UTF-8"), NS_OK);
@@ -53,8 +53,8 @@ TEST_F(StartupServicesTest, ChromeRegistryServesPagesInTheSelectedLocales) {
   chrome->GetContentLocale(content);
   EXPECT_STREQ(ui.get(), "fr");
   EXPECT_STREQ(content.get(), "fr");
-  page = Load(chrome.get(), "chrome://lyn/content/notserved.html");
-  EXPECT_NE(page.find("<title>Pas encore disponible</title>"), std::string::npos);
+  page = Load(chrome.get(), "chrome://lyn/content/reader/reader.html");
+  EXPECT_NE(page.find("placeholder=\"Chercher un mot ou dans le texte\""), std::string::npos);
   EXPECT_NE(Load(chrome.get(), "chrome://lyn/locale/lyn.properties").find("Bienvenue"),
             std::string::npos);
   EXPECT_NE(Load(chrome.get(), "chrome://lyn/skin/lyn.css").find("body"), std::string::npos);

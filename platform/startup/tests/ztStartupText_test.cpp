@@ -1,11 +1,12 @@
-// What the start-up services read without a display: arguments, window features and remote
-// commands.
+// What the start-up services read without a display: arguments, window features, remote
+// commands and the reader page's messages to its article pane.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/startup/ztArgumentList.h"
+#include "platform/startup/ztArticleMessage.h"
 #include "platform/startup/ztRemoteCommand.h"
 #include "platform/startup/ztWindowFeatures.h"
 
@@ -104,6 +105,45 @@ TEST(ztRemoteCommandTest, Parse) {
     EXPECT_EQ(command.parts.size(), c.parts);
     EXPECT_EQ(command.Target(), c.target);
   }
+}
+
+// The pane acts only on messages that fit: a page of a work, a plain anchor, a bounded zoom and
+// place; members of the wrong type are refused or ignored, never thrown at.
+TEST(ArticleMessageTest, ReadsOnlyWhatFits) {
+  struct Case {
+    const char* text;
+    ztArticleMessage::Op op;
+  } cases[] = {
+      {R"({"op": "show", "url": "zt://fs/2.0/w/articles/fs.cfg!/entries/a.html", "rect": [1, 2, 3, 4]})",
+       ztArticleMessage::kShow},
+      {R"({"op": "show", "url": "chrome://lyn/content/start.html"})", ztArticleMessage::kNone},
+      {R"({"op": "show", "url": 12})", ztArticleMessage::kNone},
+      {R"({"op": "hit", "anchor": "zthlt_12"})", ztArticleMessage::kHit},
+      {R"({"op": "hit", "anchor": "x\"), alert(1"})", ztArticleMessage::kNone},
+      {R"({"op": "zoom", "level": 1.25})", ztArticleMessage::kZoom},
+      {R"({"op": "zoom", "level": "2"})", ztArticleMessage::kNone},
+      {R"({"op": "zoom", "level": -1})", ztArticleMessage::kNone},
+      {R"({"op": "find", "text": ["milk"]})", ztArticleMessage::kFind},
+      {R"({"op": "place", "rect": [1e300, -1e300, 5, 6]})", ztArticleMessage::kPlace},
+      {R"({"op": "focus"})", ztArticleMessage::kFocus},
+      {R"({"op": "reload"})", ztArticleMessage::kNone},
+      {R"(["op", "hide"])", ztArticleMessage::kNone},
+      {"{", ztArticleMessage::kNone},
+  };
+  for (const Case& c : cases) {
+    ztArticleMessage message;
+    EXPECT_EQ(message.Parse(c.text), c.op != ztArticleMessage::kNone) << c.text;
+    EXPECT_EQ(message.op, c.op) << c.text;
+  }
+  ztArticleMessage message;
+  ASSERT_TRUE(message.Parse(R"({"op": "place", "rect": [1e300, -1e300, 5.7, 6]})"));
+  EXPECT_EQ(message.rect[0], 100000);
+  EXPECT_EQ(message.rect[1], -100000);
+  EXPECT_EQ(message.rect[2], 5);
+  ASSERT_TRUE(message.Parse(R"({"op": "zoom", "level": 40})"));
+  EXPECT_EQ(message.level, 5.0);
+  ASSERT_TRUE(message.Parse(R"({"op": "find", "text": ["milk"]})"));
+  EXPECT_EQ(message.text, "");  // ends the find
 }
 
 }  // namespace

@@ -8,11 +8,8 @@
 #include <string>
 
 #include "core/ZTEnvir.h"
-#include "platform/xpcom/nsCOMPtr.h"
-#include "platform/xpcom/nsIIOService.h"
 #include "platform/xpcom/nsXPCOM.h"
-#include "platform/xpcom/ztCStrings.h"
-#include "platform/xpcom/ztPlatformContracts.h"
+#include "platform/xpcom/ztUrlPage.h"
 #include "tools/zt/cli/ztCommands.h"
 #include "tools/zt/cli/ztTool.h"
 
@@ -33,24 +30,6 @@ std::string ComponentDirectory() {
     }
   }
   return "";
-}
-
-// The page of url through the running platform, in *page, and its type in *type.
-nsresult Answer(const std::string& url, std::string* page, std::string* type) {
-  nsCOMPtr<nsIIOService> io;
-  nsresult rv =
-      ztGetService(ZT_IO_SERVICE_CONTRACTID, NS_GET_IID(nsIIOService), getter_VoidRefs(io));
-  nsCOMPtr<nsIChannel> channel;
-  if (NS_SUCCEEDED(rv)) rv = io->NewChannel(nsCString(url.c_str()), getter_AddRefs(channel));
-  nsCString contentType;
-  if (NS_SUCCEEDED(rv)) rv = channel->GetContentType(contentType);
-  nsCOMPtr<nsIInputStream> in;
-  if (NS_SUCCEEDED(rv)) rv = channel->Open(getter_AddRefs(in));
-  nsCString bytes;
-  if (NS_SUCCEEDED(rv)) rv = in->Read(PR_UINT32_MAX, bytes);
-  *page = ztToStdString(bytes);
-  *type = ztToStdString(contentType);
-  return rv;
 }
 
 bool WritePage(const std::string& page, const std::string& out) {
@@ -80,7 +59,7 @@ int ztUrlCommand(int argc, char** argv) {
     return ztTool::Fail("the component platform does not start", 1, false);
   }
   std::string page, type;
-  nsresult rv = Answer(line.m_positional[0], &page, &type);
+  nsresult rv = ztUrlPage(line.m_positional[0], &page, &type);
   NS_ShutdownXPCOM(nullptr);
   if (NS_FAILED(rv)) {
     return ztTool::Fail("no page for " + line.m_positional[0], static_cast<int>(rv & 0xFFFF),

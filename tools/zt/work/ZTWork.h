@@ -13,6 +13,7 @@
 #include "core/ZTTextFile.h"
 #include "tools/zt/work/ztWorkFiles.h"
 
+class ZTBinary;
 class ZTCursor;
 class ZTFileSystem;
 class ZTIRecordSet;
@@ -76,6 +77,14 @@ class ZTWork : public ZTTextFile {
   // The article of a file record as stored HTML, the hits of query (may be empty) between
   // "<mark>" and "</mark>", the word markers removed.
   int Article(PRUint32 file, const std::string& query, std::string* pHtml);
+  // The word positions of query's hits in the article of a file record, ascending (none for an
+  // empty query): what a "zt://" page of the article takes as its hlt parameter.
+  int HitPositions(PRUint32 file, const std::string& query, std::vector<PRUint32>* pOut);
+  // The names of the media files the entry of an article attaches (none for works compiled
+  // before these lists were kept), in the source's order.
+  int EntryMedia(PRUint32 file, std::vector<std::string>* pNames);
+  // The bytes of a media file of the work, by its name in the media folder.
+  int MediaFile(const std::string& name, ZTBinary** ppData);
   // The file record of an article path ("entries/<id>.html").
   int FindArticle(const std::string& path, PRUint32* puFile);
   // The title and path of a file record.

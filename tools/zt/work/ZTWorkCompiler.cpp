@@ -101,13 +101,16 @@ int AddSeparators(const ZTSourceManifest& manifest, ZTIndexBuilder* pIndex) {
 
 int AddMedia(const ZTSource& source, ztWorkFileTree* pTree) {
   for (const ZTSourceEntry& entry : source.m_entries) {
+    std::vector<std::string> names;
     for (const ZTSourceMedia& media : entry.m_media) {
+      names.push_back(media.m_file);
       if (pTree->HasMedia(media.m_file)) continue;
       std::string bytes;
       int rc = ztReadFileBytes(source.m_mediaDir + "/" + media.m_file, kWho, &bytes);
       if (rc) return rc;
       pTree->AddMedia(media.m_file, std::move(bytes));
     }
+    if (!names.empty()) pTree->AddEntryMedia(entry.m_id, names);
   }
   return ZT_OK;
 }

@@ -81,6 +81,18 @@ int ZTWork::Article(PRUint32 file, const std::string& query, std::string* pHtml)
   return rc;
 }
 
+int ZTWork::HitPositions(PRUint32 file, const std::string& query, std::vector<PRUint32>* pOut) {
+  pOut->clear();
+  if (query.empty()) return ZT_OK;
+  ztRef<ZTCursor> positions;
+  int rc = Positions(query, file, positions.Out());
+  if (rc == ZT_OK && positions) rc = positions->ComputeCursorForm();
+  if (rc == ZT_OK && positions) {
+    pOut->assign(positions->GetArray(), positions->GetArray() + positions->GetCount());
+  }
+  return rc;
+}
+
 // The stored article without its word markers, the words at positions between marks.
 int ZTWork::Highlight(PRUint32 file, ZTCursor* positions, std::string* pHtml) {
   ztRef<ZTFSFile> found;

@@ -66,6 +66,16 @@ void ztWorkFileTree::AddMedia(const std::string& name, std::string bytes) {
   m_media.emplace(name, m_uFiles++);
 }
 
+void ztWorkFileTree::AddEntryMedia(const std::string& id, const std::vector<std::string>& names) {
+  ZTBuilderFile file;
+  file.m_name = id + kZtEntryMediaSuffix;
+  file.m_uParent = kEntries;
+  file.m_title = id;
+  for (const std::string& name : names) file.m_content += name + "\n";
+  m_builder.AddFile(std::move(file));
+  m_dirs[kEntries].m_files.push_back(m_uFiles++);
+}
+
 int ztWorkFileTree::Write(const std::string& directory) {
   for (const ZTBuilderDirectory& dir : m_dirs) m_builder.AddDirectory(dir);
   m_dirs.clear();

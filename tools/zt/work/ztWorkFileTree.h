@@ -1,6 +1,7 @@
 // The file system of a work: the articles as "/entries/<id>.html" (file n is entry n, so a
 // document number of the index is the article's file number) and the media files, as they
-// are, under "/media/<name>" (a name may hold folders: "pics/cat.png").
+// are, under "/media/<name>" (a name may hold folders: "pics/cat.png"), with the list of an
+// entry's media beside its article ("/entries/<id>.media").
 #ifndef TOOLS_ZT_WORK_ZTWORKFILETREE_H_
 #define TOOLS_ZT_WORK_ZTWORKFILETREE_H_
 
@@ -23,6 +24,9 @@ class ztWorkFileTree {
   // Adds a media file once: a name added before is skipped.
   void AddMedia(const std::string& name, std::string bytes);
   bool HasMedia(const std::string& name) const { return m_media.count(name) > 0; }
+  // Adds the list of the media files an entry attaches, "/entries/<id>.media": their names,
+  // one a line, after the articles.
+  void AddEntryMedia(const std::string& id, const std::vector<std::string>& names);
   // Writes the file system into the existing directory (see ZTFileSystemBuilder::Write); its
   // configuration names the tables relative to itself.
   int Write(const std::string& directory);

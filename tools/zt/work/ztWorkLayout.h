@@ -29,6 +29,8 @@ constexpr const char kZtEntryDir[] = "entries";
 constexpr const char kZtMediaDir[] = "media";
 // The autocomplete tables of the headword list (ztAutoCompleteTables).
 constexpr const char kZtAutoCompleteDir[] = "autocomplete";
+// Beside an entry's article, the list of its media files: "<id>.media".
+constexpr const char kZtEntryMediaSuffix[] = ".media";
 // Logical bytes per compressed block of the word lists' texts (a look-up inflates one).
 constexpr unsigned kZtTextBlock = 4096;
 // Logical bytes per compressed block of the articles (showing one inflates one, in about

@@ -14,8 +14,8 @@ TEST(ztBuildCommand, CompilesASourceWithItsMedia) {
   const ztToolRun run = ztRunTool({"build", ZT_SAMPLE_SOURCE, out});
   ASSERT_EQ(run.m_iStatus, 0) << run.m_err;
   EXPECT_EQ(run.m_out.rfind(out + ": 36 entries, 58 headwords, ", 0), 0u) << run.m_out;
-  // The 36 articles and the 3 pronunciations.
-  EXPECT_NE(ztRunTool({"info", out}).m_out.find("  articles/files                   39 records"),
+  // The 36 articles, the 3 pronunciations and the lists of the 3 entries that attach them.
+  EXPECT_NE(ztRunTool({"info", out}).m_out.find("  articles/files                   42 records"),
             std::string::npos);
   EXPECT_EQ(ztRunTool({"lookup", out, "aioli"}).m_out, "aioli\taioli\naïoli\taioli\n");
   // The work is not built over an existing one.

@@ -49,10 +49,6 @@ export async function search(query, limit) {
   return JSON.parse((await call("Search", [query, limit])).json);
 }
 
-export async function article(file, query) {
-  return (await call("Article", [file, query])).html;
-}
-
 export async function findArticle(path) {
   return (await call("FindArticle", [path])).file;
 }
@@ -83,4 +79,19 @@ export async function headwordTables() {
 // The work's description: {"SECTION/KEY": value}.
 export async function description() {
   return JSON.parse(Object.values(await call("GetDescription", []))[0]);
+}
+
+// The "zt://" address of an article, the hits of query in its hlt parameter.
+export async function page(file, query) {
+  return (await call("Page", [file, query])).url;
+}
+
+// The media files an entry attaches (names), and one of them as the engine's byte buffer
+// ({data: handle}) for the MP3 player.
+export async function media(file) {
+  return JSON.parse((await call("Media", [file])).json);
+}
+
+export async function mediaData(name) {
+  return call("MediaData", [name]);
 }

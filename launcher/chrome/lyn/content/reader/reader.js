@@ -11,6 +11,9 @@ import * as rows from "./headword-rows.js";
 import { Suggestions } from "./suggestions.js";
 import { WorksMenu } from "./works.js";
 import * as timing from "./timing.js";
+import * as documents from "./documents.js";
+import { FindBar } from "./find-bar.js";
+import { Pronunciation } from "./pronunciation.js";
 
 const kLimit = 200;
 const kResults = 20;
@@ -54,6 +57,15 @@ const view = new ArticleView(
   document.getElementById("hitbar"),
   follow
 );
+const finder = new FindBar(view, document.getElementById("findbar"), mode, () =>
+  showState(status.textContent)
+);
+const sound = new Pronunciation(document.getElementById("sound"), () =>
+  showState(status.textContent)
+);
+view.listen((detail) => {
+  if (detail.lookup !== undefined) lookUp(detail.lookup);
+});
 
 // The window's title says what is read and what the list holds.
 function showState(summary) {
@@ -66,6 +78,8 @@ function showState(summary) {
     summary,
     hits && text.hits + " " + hits,
     timing.shown(),
+    finder.summary(),
+    sound.summary(),
   ]
     .filter(Boolean)
     .join(" — ");
@@ -103,7 +117,10 @@ async function update() {
     await list.showRows(found.source, found.row);
     if (question !== asked) return;
     showState(found.count ? text.found.replace("%d", found.count) : text.none);
-    if (!found.count) offer(typed, question);
+    if (!found.count) {
+      forget();
+      offer(typed, question);
+    }
   } catch (error) {
     if (question === asked) fail(error);
   }
@@ -117,6 +134,7 @@ async function showItems(typed, question) {
     const items = typed ? await searchText(typed) : [];
     if (question !== asked) return;
     list.show(items);
+    if (typed && !items.length) forget();
   }
   if (question !== asked) return;
   const summary = list.count() ? text.found.replace("%d", list.count()) : text.none;
@@ -178,16 +196,31 @@ async function entriesOf(item) {
   return [...new Set(found.map((entry) => entry.file))];
 }
 
-async function articles(files, query) {
-  const pages = await Promise.all(files.map((file) => work.article(file, query)));
-  return pages.join("\n<hr>\n");
+// Nothing found: the article of an earlier look-up is no longer shown.
+function forget() {
+  view.clear(text.none);
+  sound.show();
+  reading = "";
+  current = null;
+  note.hidden = true;
+}
+
+// A word sent by "lyn -remote 'lookup(word)'": looked up from its beginning, its entry read.
+async function lookUp(word) {
+  field.value = word;
+  mode.selectedIndex = 0;
+  field.focus();
+  await update();
+  const first = list.current();
+  if (first && !first.suggestion) open(first, true);
 }
 
 async function open(item, remember) {
   try {
     const files = await entriesOf(item);
     if (!files.length) return;
-    view.show(await articles(files, item.query || ""));
+    view.show(await work.page(files[0], item.query || ""));
+    sound.show(files[0]);
     reading = item.label;
     measured();
     current = { label: item.label, file: files[0] };
@@ -200,8 +233,13 @@ async function open(item, remember) {
   }
 }
 
-// A link between entries: "see:WORD" names a headword, a relative path an article.
+// A link between entries: "see:WORD" names a headword, a page of the work an article. Any
+// other document goes to the desktop's application for it.
 async function follow(href) {
+  if (!href.startsWith("see:") && !href.startsWith("zt:")) {
+    documents.open(href).catch(fail);
+    return;
+  }
   try {
     if (href.startsWith("see:")) {
       const word = decodeURIComponent(href.slice(4));
@@ -209,8 +247,9 @@ async function follow(href) {
       if (found.length) open({ label: word, file: found[0].file }, true);
       return;
     }
-    const path = "entries/" + href.replace(/^.*\//, "").replace(/[?#].*$/, "");
-    open({ label: href, file: await work.findArticle(path) }, true);
+    const path = "entries/" + decodeURIComponent(href.replace(/[?#].*$/, "").replace(/^.*\//, ""));
+    const label = path.replace(/^entries\//, "").replace(/\.html?$/, "");
+    open({ label: label, file: await work.findArticle(path) }, true);
   } catch (error) {
     fail(error);
   }
