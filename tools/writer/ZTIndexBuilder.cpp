@@ -207,9 +207,8 @@ int ZTIndexBuilder::Cut(PRUint32 id, const std::vector<ZTIndexPart>& parts, bool
 int ZTIndexBuilder::AddCut(ztCutDocument* pDocument) {
   const int rc = CheckNew(pDocument->m_uId);
   if (rc) return rc;
-  m_postings.AddDocument(pDocument->m_uId, &pDocument->m_occurrences);
   m_documents.insert(pDocument->m_uId);
-  return ZT_OK;
+  return m_postings.AddDocument(pDocument->m_uId, &pDocument->m_occurrences);
 }
 
 int ZTIndexBuilder::AddDocument(PRUint32 id, const std::vector<ZTIndexPart>& parts,

@@ -69,6 +69,14 @@ class ZTIndexBuilder {
   // on each first read of it. Off unless set.
   void SetRecordCompression(bool compressed) { m_bCompressed = compressed; }
 
+  // Keeps the postings within bytes of memory (beyond a few dozen bytes per distinct word) by
+  // writing them as runs into a temporary file in directory, removed from it at once, whenever
+  // they outgrow it: the index written is the same, byte for byte, whatever the budget.
+  // Unbounded unless set.
+  void SetPostingsBudget(size_t bytes, const std::string& directory) {
+    m_postings.SetBudget(bytes, directory);
+  }
+
   // Compresses the texts of the word list in blocks (ZTWordListBuilder::SetTextBlockSize).
   void SetTextBlockSize(PRUint32 bytes) { m_uTextBlock = bytes; }
   // The directory as the configuration names it, the directory given to Write unless set:

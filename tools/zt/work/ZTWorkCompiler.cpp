@@ -29,6 +29,9 @@ namespace {
 
 const char kWho[] = "zt build";
 const PRUint32 kProgressStep = 10000;
+// The share of the memory budget the postings keep within: the rest is left to the words, the
+// headword list and the articles.
+const PRUint64 kPostingsShare = 2;
 
 // The article's title: the main headword unless the entry has one.
 const std::string& Title(const ZTSourceEntry& entry) {
@@ -166,6 +169,7 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, const std::string& stagi
   index->SetConfigDirectory(".");
   index->SetTextBlockSize(kZtTextBlock);
   index->SetRecordCompression(true);
+  index->SetPostingsBudget(static_cast<size_t>(m_uMemory / kPostingsShare), staging);
   if (!rc) rc = AddSeparators(source.m_manifest, index.get());
   auto tree = std::make_unique<ztWorkFileTree>();
   pSummary->m_uEntries = static_cast<PRUint32>(source.m_entries.size());

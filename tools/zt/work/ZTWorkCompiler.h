@@ -30,6 +30,14 @@ class ZTWorkCompiler {
   // The simplifier of the accent- and case-insensitive tables, unless the work names another.
   static const char* const kDefaultSimplifier;
 
+  // The memory the compiler's largest tables keep within unless told otherwise: 1 GiB.
+  static const PRUint64 kDefaultMemory = 1ull << 30;
+  // Keeps the full-text index's postings, the largest of the tables, within a share of bytes
+  // (see docs/work-format.md) by writing them as runs into a temporary file beside the work
+  // and merging them into its tables. The work written is the same, byte for byte, whatever
+  // the budget.
+  void SetMemoryBudget(PRUint64 bytes) { m_uMemory = bytes; }
+
   // Receives a line of progress ("entries: 1000", "index written").
   void SetProgress(std::function<void(const std::string&)> progress) { m_progress = progress; }
 
@@ -47,6 +55,7 @@ class ZTWorkCompiler {
   }
 
   std::function<void(const std::string&)> m_progress;
+  PRUint64 m_uMemory = kDefaultMemory;
 };
 
 #endif  // TOOLS_ZT_WORK_ZTWORKCOMPILER_H_
