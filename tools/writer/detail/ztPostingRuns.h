@@ -1,9 +1,8 @@
 // ztPostingRuns: the postings that outgrew their memory, written out as runs: each run holds
 // the lists of the words that had entries when it was written, one after another in the order
 // of the word numbers, and keeps in memory only where each list ends. All runs share one
-// temporary file, removed from its directory as soon as it is made (it is gone however the
-// compile ends). A word's list is read back from each run in turn: its entries, concatenated
-// in run order, continue one another as the entries of one list in memory do.
+// temporary file (a ztContentSpool). A word's list is read back from each run in turn: its entries,
+// concatenated in run order, continue one another as the entries of one list in memory do.
 #ifndef TOOLS_WRITER_DETAIL_ZTPOSTINGRUNS_H_
 #define TOOLS_WRITER_DETAIL_ZTPOSTINGRUNS_H_
 
@@ -13,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "tools/writer/detail/ztContentSpool.h"
+
 class ztPostingRuns {
  public:
   // The bytes of word number n's list in memory (none: a null pointer or a size of 0).
   typedef std::function<std::pair<const PRUint8*, size_t>(PRUint32 word)> ListOf;
 
   ztPostingRuns() = default;
-  ~ztPostingRuns();
   ztPostingRuns(const ztPostingRuns&) = delete;
   ztPostingRuns& operator=(const ztPostingRuns&) = delete;
 
@@ -40,13 +40,8 @@ class ztPostingRuns {
     std::vector<PRUint64> m_ends;  // word -> where its list ends, from the run's start
   };
 
-  int Open();
-  // Writes the buffer at the end of the file.
-  int Flush(std::string* pBuffer);
-
   std::string m_directory;
-  int m_fd = -1;
-  PRUint64 m_uSize = 0;  // the file's bytes
+  ztContentSpool m_file;
   std::vector<Run> m_runs;
 };
 

@@ -171,7 +171,9 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, const std::string& stagi
   index->SetRecordCompression(true);
   index->SetPostingsBudget(static_cast<size_t>(m_uMemory / kPostingsShare), staging);
   if (!rc) rc = AddSeparators(source.m_manifest, index.get());
+  // The marked articles, the largest of what is compiled, wait on disk until they are written.
   auto tree = std::make_unique<ztWorkFileTree>();
+  if (!rc) rc = tree->SetSpoolDirectory(staging);
   pSummary->m_uEntries = static_cast<PRUint32>(source.m_entries.size());
   if (!rc) {
     rc = Together(
