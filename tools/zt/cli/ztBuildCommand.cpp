@@ -31,13 +31,15 @@ int ParseMemory(const ztCommandLine& line, PRUint64* puBytes) {
   return ztTool::Usage("--memory takes a size: bytes, or a number followed by K, M or G");
 }
 
-int Compile(const ZTSource& source, const std::string& out, PRUint64 memory) {
-  ztTool::Progress("entries read: " + std::to_string(source.m_entries.size()));
+// Compiles the entries of stream (of source's unless null) into out.
+int Compile(const ZTSource& source, ZTEntryStream* pStream, const std::string& out,
+            PRUint64 memory) {
   ZTWorkCompiler compiler;
   compiler.SetMemoryBudget(memory);
   compiler.SetProgress(ztTool::Progress);
   ZTCompileSummary summary;
-  const int rc = compiler.Compile(source, out, &summary);
+  const int rc = pStream ? compiler.Compile(source, pStream, out, &summary)
+                         : compiler.Compile(source, out, &summary);
   if (rc) return ztTool::Fail("could not compile " + out, rc, false);
   ztTool::Printf("%s: %u entries, %u headwords, %llu words indexed, %.1f MB, %.1f s\n", out.c_str(),
                  summary.m_uEntries, summary.m_uHeadwords,
@@ -61,11 +63,13 @@ int ztBuildCommand(int argc, char** argv) {
   if (rc) return rc;
   PRUint64 memory = 0;
   if ((rc = ParseMemory(line, &memory)) != kZtExitOk) return rc;
+  // The entries are read as they are compiled: a fault found in them fails the compile.
   ZTSourceReader reader;
   ZTSource source;
-  rc = reader.Read(line.m_positional[0], &source);
+  ZTSourceStream stream;
+  rc = reader.Open(line.m_positional[0], &source, &stream);
   if (rc) return ztTool::Fail("could not read the source " + line.m_positional[0], rc, false);
-  return Compile(source, line.m_positional[1], memory);
+  return Compile(source, &stream, line.m_positional[1], memory);
 }
 
 int ztImportCommand(int argc, char** argv) {
@@ -88,5 +92,5 @@ int ztImportCommand(int argc, char** argv) {
   }
   if (rc) return ztTool::Fail("could not import " + args[1], rc, false);
   PrintImport(summary);
-  return Compile(source, args.back(), memory);
+  return Compile(source, nullptr, args.back(), memory);
 }

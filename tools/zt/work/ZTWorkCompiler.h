@@ -12,10 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "tools/zt/source/ZTEntryStream.h"
 #include "tools/zt/source/ZTSourceEntry.h"
-
-class ZTIndexBuilder;
-class ztWorkFileTree;
 
 struct ZTCompileSummary {
   PRUint32 m_uEntries = 0;
@@ -45,11 +43,15 @@ class ZTWorkCompiler {
   // source, ZT_E_EXISTS when out exists, else the writer's or the file system's code; nothing is
   // left behind on failure.
   int Compile(const ZTSource& source, const std::string& out, ZTCompileSummary* pSummary);
+  // The same on the entries of pEntries, read as they come: source gives the manifest and the
+  // media folder (its entries are not read). A fault of the stream (its Finish) fails the
+  // compile with its code.
+  int Compile(const ZTSource& source, ZTEntryStream* pEntries, const std::string& out,
+              ZTCompileSummary* pSummary);
 
  private:
-  int CompileInto(const ZTSource& source, const std::string& staging, ZTCompileSummary* pSummary);
-  // Indexes every article and adds it, then the media files, to the file system.
-  int IndexArticles(const ZTSource& source, ZTIndexBuilder* pIndex, ztWorkFileTree* pTree) const;
+  int CompileInto(const ZTSource& source, ZTEntryStream* pEntries, const std::string& staging,
+                  ZTCompileSummary* pSummary);
   void Progress(const std::string& line) const {
     if (m_progress) m_progress(line);
   }
