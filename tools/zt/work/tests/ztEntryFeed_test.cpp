@@ -22,12 +22,12 @@ std::vector<ZTSourceEntry> Entries(size_t count) {
     entries[i].m_html = "<p>" + std::to_string(i) + "</p>";
     entries[i].m_media = {{i % 2 ? "a.mp3" : "b.png", ZTMediaKind::Audio}};
   }
-  entries[7].m_title = "Seven & co";
   return entries;
 }
 
 TEST(ztEntryFeed, HandsEachEntryOnAndNamesItsArticleInOrder) {
-  const std::vector<ZTSourceEntry> entries = Entries(25000);
+  std::vector<ZTSourceEntry> entries = Entries(25000);
+  entries[7].m_title = "Seven & co";
   ztEntryVector stream(entries);
   ztHeadwordTables headwords;
   ztEntryFeed feed(&stream, &headwords);
