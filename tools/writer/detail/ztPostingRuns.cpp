@@ -1,5 +1,6 @@
 #include "tools/writer/detail/ztPostingRuns.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/ZTErrors.h"
@@ -8,12 +9,13 @@ int ztPostingRuns::AddRun(PRUint32 words, const ListOf& listOf) {
   int rc = m_file.IsOpen() ? ZT_OK : m_file.Open(m_directory);
   Run run;
   run.m_uStart = m_file.GetSize();
-  run.m_ends.reserve(words);
   PRUint64 end = 0;
   for (PRUint32 w = 0; !rc && w < words; ++w) {
     const std::pair<const PRUint8*, size_t> list = listOf(w);
-    if (list.second) rc = m_file.Append(list.first, list.second);
+    if (!list.second) continue;
+    rc = m_file.Append(list.first, list.second);
     end += list.second;
+    run.m_words.push_back(w);
     run.m_ends.push_back(end);
   }
   if (!rc) rc = m_file.Flush();
@@ -23,7 +25,9 @@ int ztPostingRuns::AddRun(PRUint32 words, const ListOf& listOf) {
 
 int ztPostingRuns::Read(size_t run, PRUint32 word, std::string* pOut) const {
   const Run& r = m_runs[run];
-  if (word >= r.m_ends.size()) return ZT_OK;
-  const PRUint64 begin = word ? r.m_ends[word - 1] : 0;
-  return m_file.Read(r.m_uStart + begin, static_cast<size_t>(r.m_ends[word] - begin), pOut);
+  const auto at = std::lower_bound(r.m_words.begin(), r.m_words.end(), word);
+  if (at == r.m_words.end() || *at != word) return ZT_OK;
+  const size_t i = static_cast<size_t>(at - r.m_words.begin());
+  const PRUint64 begin = i ? r.m_ends[i - 1] : 0;
+  return m_file.Read(r.m_uStart + begin, static_cast<size_t>(r.m_ends[i] - begin), pOut);
 }

@@ -1,6 +1,6 @@
 // ztPostingRuns: the postings that outgrew their memory, written out as runs: each run holds
 // the lists of the words that had entries when it was written, one after another in the order
-// of the word numbers, and keeps in memory only where each list ends. All runs share one
+// of the word numbers, and keeps in memory only where each of those lists ends. All runs share one
 // temporary file (a ztContentSpool). A word's list is read back from each run in turn: its entries,
 // concatenated in run order, continue one another as the entries of one list in memory do.
 #ifndef TOOLS_WRITER_DETAIL_ZTPOSTINGRUNS_H_
@@ -35,9 +35,12 @@ class ztPostingRuns {
   int Read(size_t run, PRUint32 word, std::string* pOut) const;
 
  private:
+  // Where the lists of the words with entries in the run end, from the run's start: memory
+  // grows with the words of each run, not with all the words of the index times the runs.
   struct Run {
-    PRUint64 m_uStart = 0;         // where the run begins in the file
-    std::vector<PRUint64> m_ends;  // word -> where its list ends, from the run's start
+    PRUint64 m_uStart = 0;          // where the run begins in the file
+    std::vector<PRUint32> m_words;  // ascending
+    std::vector<PRUint64> m_ends;   // of the list of m_words[i]
   };
 
   std::string m_directory;

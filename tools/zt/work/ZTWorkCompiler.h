@@ -3,7 +3,8 @@
 // links, each word linked to its entries), the articles with every word marked, their
 // full-text index, the file system of articles, and the work's description. The work is
 // written into a staging directory beside the target and renamed into place only when
-// everything succeeded.
+// everything succeeded. The entries come one at a time (ZTEntryStream); the marked articles, and
+// the postings beyond the memory budget, wait in temporary files in the staging directory.
 #ifndef TOOLS_ZT_WORK_ZTWORKCOMPILER_H_
 #define TOOLS_ZT_WORK_ZTWORKCOMPILER_H_
 
