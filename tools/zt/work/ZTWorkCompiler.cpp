@@ -169,9 +169,9 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
           return written;
         },
         [&] {
+          pSummary->m_uHeadwords = headwords->GetWordCount();
           int written =
               headwords->Write(staging + "/" + kZtHeadwordDir, forHeadwords, kDefaultSimplifier);
-          pSummary->m_uHeadwords = headwords->GetWordCount();
           headwords.reset();
           if (written) return written;
           std::string config;
