@@ -17,7 +17,7 @@ const char kUsage[] =
     "  zt import stardict IFO OUT          import a StarDict dictionary (.ifo beside .idx, "
     ".dict[.dz])\n"
     "                                      (build and import: --memory 512M keeps the index's\n"
-    "                                      postings within half of SIZE, 1G by default)\n"
+    "                                      postings within a quarter of SIZE, 1G by default)\n"
     "  zt lookup WORK WORD [--mode exact|begins|ends|wildcard|regex] [--case-sensitive]\n"
     "                      [--limit N] [--json]\n"
     "                                      headwords, accent- and case-insensitive by default\n"

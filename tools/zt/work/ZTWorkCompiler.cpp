@@ -30,8 +30,9 @@ namespace {
 
 const char kWho[] = "zt build";
 // The share of the memory budget the postings keep within: the rest is left to the words, the
-// headword list and the articles.
-const PRUint64 kPostingsShare = 2;
+// headword list and the names of the articles, which take more of it on a large work (16 times
+// GCIDE, with half of the budget for the postings, held 2.1 GB while it was indexed).
+const PRUint64 kPostingsShare = 4;
 
 std::string Description(const ZTSourceManifest& manifest, const ZTCompileSummary& summary) {
   return "[WORK]\nNAME=" + manifest.m_name + "\nTITLE=" + manifest.m_title +
