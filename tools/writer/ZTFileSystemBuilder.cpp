@@ -1,9 +1,11 @@
 #include "tools/writer/ZTFileSystemBuilder.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/ZTErrors.h"
 #include "tools/writer/detail/ztColumnTable.h"
+#include "tools/writer/detail/ztContentSpool.h"
 
 namespace {
 
@@ -36,8 +38,67 @@ std::string Configuration(const std::string& directory) {
 
 }  // namespace
 
+// The rows of the table of files: NAME, PARENT, TITLE and CONTENT, read back from the spool
+// when there is one.
+class ZTFileSystemBuilder::FileRows : public ztRowSource {
+ public:
+  explicit FileRows(const ZTFileSystemBuilder& builder) : m_builder(builder) {}
+
+  size_t GetColumnCount() const override { return 4; }
+  size_t GetRowCount() const override { return m_builder.m_files.size(); }
+  const ztCell& Get(size_t row, size_t column) const override {
+    const ZTBuilderFile& file = m_builder.m_files[row];
+    m_cell = {nullptr, column == 1 ? file.m_uParent : 0, 0};
+    if (column == 0) m_cell.m_pText = &file.m_name;
+    if (column == 2) m_cell.m_pText = &file.m_title;
+    if (column == 3) m_cell.m_pText = Content(row);
+    return m_cell;
+  }
+  int GetError() const override { return m_iError; }
+
+ private:
+  const std::string* Content(size_t row) const {
+    if (!m_builder.m_spool) return &m_builder.m_files[row].m_content;
+    if (row != m_uContentRow) {
+      const PRUint64 begin = m_builder.m_spooled[row];
+      const PRUint64 end = row + 1 < m_builder.m_spooled.size() ? m_builder.m_spooled[row + 1]
+                                                                : m_builder.m_spool->GetSize();
+      m_content.clear();
+      const int rc = m_builder.m_spool->Read(begin, static_cast<size_t>(end - begin), &m_content);
+      if (rc && !m_iError) m_iError = rc;
+      m_uContentRow = row;
+    }
+    return &m_content;
+  }
+
+  const ZTFileSystemBuilder& m_builder;
+  mutable ztCell m_cell{nullptr, 0, 0};
+  mutable std::string m_content;  // of row m_uContentRow
+  mutable size_t m_uContentRow = static_cast<size_t>(-1);
+  mutable int m_iError = 0;
+};
+
+ZTFileSystemBuilder::ZTFileSystemBuilder() = default;
+ZTFileSystemBuilder::~ZTFileSystemBuilder() = default;
+
+int ZTFileSystemBuilder::SetSpoolDirectory(const std::string& directory) {
+  if (!m_files.empty()) {
+    return ZTError(ZT_E_STATE, "[ZTFileSystemBuilder::SetSpoolDirectory] files were added");
+  }
+  auto spool = std::make_unique<ztContentSpool>();
+  const int rc = spool->Open(directory);
+  if (!rc) m_spool = std::move(spool);
+  return rc;
+}
+
 void ZTFileSystemBuilder::AddFile(ZTBuilderFile file) {
   if (!file.m_bBinary) file.m_content.push_back('\0');
+  if (m_spool) {
+    m_spooled.push_back(m_spool->GetSize());
+    const int rc = m_spool->Append(file.m_content.data(), file.m_content.size());
+    if (rc && !m_iSpoolError) m_iSpoolError = rc;
+    std::string().swap(file.m_content);
+  }
   m_files.push_back(std::move(file));
 }
 
@@ -89,24 +150,18 @@ int ZTFileSystemBuilder::WriteDirectories(const std::string& directory) const {
 }
 
 int ZTFileSystemBuilder::WriteFiles(const std::string& directory) const {
-  ztCellRows rows(4);
-  rows.Reserve(m_files.size());
-  for (const ZTBuilderFile& f : m_files) {
-    rows.AddText(f.m_name);
-    rows.AddNumber(f.m_uParent);
-    rows.AddText(f.m_title);
-    rows.AddText(f.m_content);
-  }
   return ztWriteColumnTable(directory + "/files",
                             {{"NAME", 't', nullptr, kStructure},
                              {"PARENT", 'n', nullptr},
                              {"TITLE", 't', nullptr},
                              {"CONTENT", 'b', nullptr, nullptr, m_uContentBlock, kContentLevel}},
-                            rows, false, m_uPageSize, kStructure);
+                            FileRows(*this), false, m_uPageSize, kStructure);
 }
 
-int ZTFileSystemBuilder::Write(const std::string& directory, std::string* pConfigPath) const {
-  int rc = CheckNumbers();
+int ZTFileSystemBuilder::Write(const std::string& directory, std::string* pConfigPath) {
+  int rc = m_iSpoolError;
+  if (!rc && m_spool) rc = m_spool->Flush();
+  if (!rc) rc = CheckNumbers();
   if (!rc) rc = WriteLists(directory);
   if (!rc) rc = WriteDirectories(directory);
   if (!rc) rc = WriteFiles(directory);

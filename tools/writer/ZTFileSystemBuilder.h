@@ -11,8 +11,11 @@
 
 #include <prtypes.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class ztContentSpool;
 
 struct ZTBuilderDirectory {
   std::string m_name;
@@ -31,13 +34,20 @@ struct ZTBuilderFile {
 
 class ZTFileSystemBuilder {
  public:
-  ZTFileSystemBuilder() = default;
+  ZTFileSystemBuilder();
+  ~ZTFileSystemBuilder();
   ZTFileSystemBuilder(const ZTFileSystemBuilder&) = delete;
   ZTFileSystemBuilder& operator=(const ZTFileSystemBuilder&) = delete;
 
   // Numbers follow the order of the calls, from 0.
   void AddDirectory(const ZTBuilderDirectory& directory) { m_dirs.push_back(directory); }
+  // The file's content goes to the spool once one is set (a failure to write it there is
+  // Write's).
   void AddFile(ZTBuilderFile file);
+  // Before the first file: keeps the contents in a temporary file in directory (removed from it
+  // at once) rather than in memory, and reads them back one at a time as the table of files is
+  // written. ZT_E_FAILED (logged) when the file cannot be made.
+  int SetSpoolDirectory(const std::string& directory);
   // Records per page of every table (16 unless set).
   void SetPageSize(PRUint32 records) { m_uPageSize = records; }
   // Logical bytes per compressed block of the contents (kDefaultContentBlock unless set); 0
@@ -54,16 +64,20 @@ class ZTFileSystemBuilder {
   // Writes the tables and the configuration into the existing directory; the configuration's
   // path goes to *pConfigPath. A tree without a root, or a parent, child or file number naming
   // nothing, is refused.
-  int Write(const std::string& directory, std::string* pConfigPath) const;
+  int Write(const std::string& directory, std::string* pConfigPath);
 
  private:
   int CheckNumbers() const;
   int WriteLists(const std::string& directory) const;
   int WriteDirectories(const std::string& directory) const;
   int WriteFiles(const std::string& directory) const;
+  class FileRows;
 
   std::vector<ZTBuilderDirectory> m_dirs;
-  std::vector<ZTBuilderFile> m_files;  // a text content holds its NUL here
+  std::vector<ZTBuilderFile> m_files;  // a text content holds its NUL here, unless spooled
+  std::unique_ptr<ztContentSpool> m_spool;
+  std::vector<PRUint64> m_spooled;  // with a spool: where each file's content begins in it
+  int m_iSpoolError = 0;
   PRUint32 m_uPageSize = 16;
   PRUint32 m_uContentBlock = kDefaultContentBlock;
   std::string m_configDir;  // empty: the directory given to Write

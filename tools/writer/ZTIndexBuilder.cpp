@@ -207,9 +207,8 @@ int ZTIndexBuilder::Cut(PRUint32 id, const std::vector<ZTIndexPart>& parts, bool
 int ZTIndexBuilder::AddCut(ztCutDocument* pDocument) {
   const int rc = CheckNew(pDocument->m_uId);
   if (rc) return rc;
-  m_postings.AddDocument(pDocument->m_uId, &pDocument->m_occurrences);
   m_documents.insert(pDocument->m_uId);
-  return ZT_OK;
+  return m_postings.AddDocument(pDocument->m_uId, &pDocument->m_occurrences);
 }
 
 int ZTIndexBuilder::AddDocument(PRUint32 id, const std::vector<ZTIndexPart>& parts,
@@ -222,15 +221,21 @@ int ZTIndexBuilder::AddDocument(PRUint32 id, const std::vector<ZTIndexPart>& par
   return rc;
 }
 
-int ZTIndexBuilder::CutAll(PRUint32 count, const PartsOf& partsOf, ztCutQueue* pQueue) {
+int ZTIndexBuilder::CutAll(const NextParts& next, ztCutQueue* pQueue) {
   int rc = ZT_OK;
   ztCutBatch batch = pQueue->TakeSpare();
   size_t filled = 0;  // the documents of batch cut
-  for (PRUint32 id = 0; id < count && !rc; ++id) {
-    if (filled == batch.size()) batch.emplace_back();
-    rc = Cut(id, partsOf(id), true, &batch[filled]);
-    if (!rc) ++filled;
-    if ((rc || filled == kBatchDocuments || id + 1 == count) && filled) {
+  std::vector<ZTIndexPart> parts;
+  bool more = true;
+  for (PRUint32 id = 0; more && !rc; ++id) {
+    parts.clear();
+    more = next(id, &parts);
+    if (more) {
+      if (filled == batch.size()) batch.emplace_back();
+      rc = Cut(id, parts, true, &batch[filled]);
+      if (!rc) ++filled;
+    }
+    if ((rc || !more || filled == kBatchDocuments) && filled) {
       batch.resize(filled);
       if (!pQueue->Push(std::move(batch))) break;
       batch = pQueue->TakeSpare();
@@ -242,11 +247,21 @@ int ZTIndexBuilder::CutAll(PRUint32 count, const PartsOf& partsOf, ztCutQueue* p
 }
 
 int ZTIndexBuilder::AddDocuments(PRUint32 count, const PartsOf& partsOf, const Marked& marked) {
+  return AddDocumentStream(
+      [&](PRUint32 id, std::vector<ZTIndexPart>* pParts) {
+        if (id >= count) return false;
+        *pParts = partsOf(id);
+        return true;
+      },
+      marked);
+}
+
+int ZTIndexBuilder::AddDocumentStream(const NextParts& next, const Marked& marked) {
   int rc = Start();
   if (rc) return rc;
   ztCutQueue queue(kQueuedBatches);
   int cutRc = ZT_OK;
-  std::thread cutter([&] { cutRc = CutAll(count, partsOf, &queue); });
+  std::thread cutter([&] { cutRc = CutAll(next, &queue); });
   ztCutBatch batch;
   while (!rc && queue.Pop(&batch)) {
     for (size_t i = 0; !rc && i < batch.size(); ++i) {

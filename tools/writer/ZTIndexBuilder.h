@@ -69,6 +69,14 @@ class ZTIndexBuilder {
   // on each first read of it. Off unless set.
   void SetRecordCompression(bool compressed) { m_bCompressed = compressed; }
 
+  // Keeps the postings within bytes of memory (beyond a few dozen bytes per distinct word) by
+  // writing them as runs into a temporary file in directory, removed from it at once, whenever
+  // they outgrow it: the index written is the same, byte for byte, whatever the budget.
+  // Unbounded unless set.
+  void SetPostingsBudget(size_t bytes, const std::string& directory) {
+    m_postings.SetBudget(bytes, directory);
+  }
+
   // Compresses the texts of the word list in blocks (ZTWordListBuilder::SetTextBlockSize).
   void SetTextBlockSize(PRUint32 bytes) { m_uTextBlock = bytes; }
   // The directory as the configuration names it, the directory given to Write unless set:
@@ -87,6 +95,11 @@ class ZTIndexBuilder {
   // hands each document's marked HTML to marked, in order. The first failure (of a document,
   // or marked's non-zero code) stops and is returned; the documents before it stay indexed.
   int AddDocuments(PRUint32 count, const PartsOf& partsOf, const Marked& marked);
+  // The parts of document id into *pParts (empty); false when there are no more documents.
+  typedef std::function<bool(PRUint32 id, std::vector<ZTIndexPart>* pParts)> NextParts;
+  // As AddDocuments, for the documents from 0 on as long as next gives their parts: calls of next
+  // follow one another on the cutting thread.
+  int AddDocumentStream(const NextParts& next, const Marked& marked);
 
   // The occurrences indexed so far: the words marked in all documents.
   PRUint64 GetOccurrenceCount() const { return m_postings.GetOccurrenceCount(); }
@@ -101,8 +114,8 @@ class ZTIndexBuilder {
   // Cuts and marks a document and numbers its words (the marker and the word numbers are the
   // cutting thread's), without adding it to the index.
   int Cut(PRUint32 id, const std::vector<ZTIndexPart>& parts, bool marked, ztCutDocument* pOut);
-  // Cuts the documents 0 to count - 1 into the queue, then closes it.
-  int CutAll(PRUint32 count, const PartsOf& partsOf, ztCutQueue* pQueue);
+  // Cuts the documents next gives into the queue, then closes it.
+  int CutAll(const NextParts& next, ztCutQueue* pQueue);
   // Adds the postings of a cut document (its occurrences are sorted).
   int AddCut(ztCutDocument* pDocument);
   int Start();

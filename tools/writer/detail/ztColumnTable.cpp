@@ -22,7 +22,7 @@ bool IsData(const ztColumn& column) {
   return column.m_cKind == 't' || column.m_cKind == 'b';
 }
 
-Extent Measure(const ztCellRows& rows, size_t c, char kind) {
+Extent Measure(const ztRowSource& rows, size_t c, char kind) {
   Extent extent;
   for (size_t r = 0; r < rows.GetRowCount(); ++r) {
     const ztCell& cell = rows.Get(r, c);
@@ -68,7 +68,7 @@ int Declare(ZTTableWriter* writer, const ztColumn& column, const Extent& extent,
   return writer->AddLinkField(column.m_pcName, spec, piField);
 }
 
-void Fill(ZTWriterRow* out, const std::vector<ztColumn>& columns, const ztCellRows& rows,
+void Fill(ZTWriterRow* out, const std::vector<ztColumn>& columns, const ztRowSource& rows,
           size_t r) {
   for (size_t c = 0; c < columns.size(); ++c) {
     const int field = static_cast<int>(c);
@@ -97,7 +97,7 @@ const std::string& ztCell::Text() const {
 }
 
 int ztWriteColumnTable(const std::string& path, const std::vector<ztColumn>& columns,
-                       const ztCellRows& rows, bool keyed, PRUint32 pageSize, const char* openMode,
+                       const ztRowSource& rows, bool keyed, PRUint32 pageSize, const char* openMode,
                        bool compressed) {
   if (rows.GetColumnCount() != columns.size() || !rows.IsComplete()) {
     return ZTError(ZT_E_INVALID, "[ztWriteColumnTable] %s: the rows do not fit its %u columns",
@@ -109,6 +109,7 @@ int ztWriteColumnTable(const std::string& path, const std::vector<ztColumn>& col
   for (size_t c = 0; rc == 0 && c < columns.size(); ++c) {
     rc = Declare(&writer, columns[c], Measure(rows, c, columns[c].m_cKind), &field);
   }
+  if (rc == 0) rc = rows.GetError();
   if (rc == 0 && keyed) rc = writer.SetLookupField(0);
   if (rc == 0) rc = writer.SetPageSize(pageSize);
   if (rc == 0 && openMode) rc = writer.SetOpenMode(openMode);
@@ -119,6 +120,7 @@ int ztWriteColumnTable(const std::string& path, const std::vector<ztColumn>& col
     Fill(&out, columns, rows, r);
     rc = writer.AddRow(out);
   }
+  if (rc == 0) rc = rows.GetError();
   return rc == 0 ? writer.Finish() : rc;
 }
 

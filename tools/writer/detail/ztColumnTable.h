@@ -37,9 +37,24 @@ struct ztCell {
   const std::string& Text() const;  // empty for a number or a link
 };
 
+// The rows of a table as ztWriteColumnTable reads them: each row's cells in column order, read
+// twice (once to size the fields, once to write them), a cell valid until the next is read.
+class ztRowSource {
+ public:
+  virtual ~ztRowSource() = default;
+  virtual size_t GetColumnCount() const = 0;
+  // The rows whose cells are all there.
+  virtual size_t GetRowCount() const = 0;
+  // Whether the last row has all its cells.
+  virtual bool IsComplete() const { return true; }
+  virtual const ztCell& Get(size_t row, size_t column) const = 0;
+  // The first failure to read a cell (whose text is then empty): the table is not written.
+  virtual int GetError() const { return 0; }
+};
+
 // The rows of a table, their cells one after another in one array: each row has a cell for
 // every column, added in column order.
-class ztCellRows {
+class ztCellRows : public ztRowSource {
  public:
   explicit ztCellRows(size_t columns) : m_uColumns(columns) {}
 
@@ -48,12 +63,12 @@ class ztCellRows {
   void AddNumber(PRUint32 number) { m_cells.push_back({nullptr, number, 0}); }
   void AddLink(PRUint32 first, PRUint32 count) { m_cells.push_back({nullptr, first, count}); }
 
-  size_t GetColumnCount() const { return m_uColumns; }
-  // The rows whose cells are all there.
-  size_t GetRowCount() const { return m_uColumns ? m_cells.size() / m_uColumns : 0; }
-  // Whether the last row has all its cells.
-  bool IsComplete() const { return m_uColumns && m_cells.size() % m_uColumns == 0; }
-  const ztCell& Get(size_t row, size_t column) const { return m_cells[row * m_uColumns + column]; }
+  size_t GetColumnCount() const override { return m_uColumns; }
+  size_t GetRowCount() const override { return m_uColumns ? m_cells.size() / m_uColumns : 0; }
+  bool IsComplete() const override { return m_uColumns && m_cells.size() % m_uColumns == 0; }
+  const ztCell& Get(size_t row, size_t column) const override {
+    return m_cells[row * m_uColumns + column];
+  }
 
  private:
   size_t m_uColumns;
@@ -69,7 +84,7 @@ const char* ztUnsignedType(PRUint64 max);
 // (ZTTableWriter::SetRecordCompression). Rows whose cells do not match the columns are refused
 // (ZT_E_INVALID).
 int ztWriteColumnTable(const std::string& path, const std::vector<ztColumn>& columns,
-                       const ztCellRows& rows, bool keyed, PRUint32 pageSize,
+                       const ztRowSource& rows, bool keyed, PRUint32 pageSize,
                        const char* openMode = nullptr, bool compressed = false);
 
 // Writes text to the file path; who names the caller in the error message.

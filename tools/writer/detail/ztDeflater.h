@@ -1,8 +1,6 @@
-// ztDeflater: deflates blocks into zlib streams (RFC 1950), which zlib inflates. Level 1, the
-// fastest, is ISA-L's igzip: on a work's marked articles it deflates in two thirds of the time
-// of libdeflate's level 1, for a tenth more bytes, and on the tables written at level 1 (sorted
-// words, positions) as small. Every other level is libdeflate's, which stores the tables of
-// numbers written at level 2 a fifth smaller than igzip does.
+// ztDeflater: deflates blocks into zlib streams (RFC 1950), which zlib inflates, with
+// libdeflate at any level. The same bytes always make the same stream, whatever was deflated
+// before, so that a work compiled twice is the same, byte for byte.
 #ifndef TOOLS_WRITER_DETAIL_ZTDEFLATER_H_
 #define TOOLS_WRITER_DETAIL_ZTDEFLATER_H_
 
@@ -26,11 +24,7 @@ class ztDeflater {
   size_t Deflate(const PRUint8* data, size_t length, std::vector<PRUint8>* pBuffer);
 
  private:
-  size_t DeflateFastest(const PRUint8* data, size_t length, std::vector<PRUint8>* pBuffer);
-
-  int m_iLevel = -1;
-  libdeflate_compressor* m_pCompressor = nullptr;  // for the levels but 1
-  std::vector<PRUint8> m_levelBuffer;              // igzip's hash tables, for level 1
+  libdeflate_compressor* m_pCompressor = nullptr;
 };
 
 #endif  // TOOLS_WRITER_DETAIL_ZTDEFLATER_H_

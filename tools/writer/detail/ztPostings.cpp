@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -61,15 +62,39 @@ const size_t kListsAhead = 4;
 }  // namespace
 
 ztPostings::~ztPostings() {
+  Free();
+}
+
+void ztPostings::Free() {
   for (List& list : m_lists) {
     if (list.m_uCapacity >= kBigRegion) delete[] list.m_pBytes;
+    list.m_pBytes = nullptr;
+    list.m_uSize = list.m_uCapacity = 0;
   }
+  m_chunks.clear();
+  m_uChunkUsed = kChunk;
+  m_uBytes = 0;
+}
+
+void ztPostings::SetBudget(size_t bytes, const std::string& directory) {
+  m_uBudget = bytes;
+  m_runs.SetDirectory(directory);
+}
+
+int ztPostings::Spill() {
+  const int rc = m_runs.AddRun(static_cast<PRUint32>(m_lists.size()), [this](PRUint32 word) {
+    return std::make_pair(static_cast<const PRUint8*>(m_lists[word].m_pBytes),
+                          m_lists[word].m_uSize);
+  });
+  Free();
+  return rc;
 }
 
 PRUint8* ztPostings::Carve(size_t bytes) {
   if (kChunk - m_uChunkUsed < bytes) {
     m_chunks.emplace_back(new PRUint8[kChunk]);
     m_uChunkUsed = 0;
+    m_uBytes += kChunk;
   }
   PRUint8* region = m_chunks.back().get() + m_uChunkUsed;
   m_uChunkUsed += bytes;
@@ -80,8 +105,12 @@ PRUint8* ztPostings::Room(List* list, size_t bytes) {
   if (list->m_uCapacity - list->m_uSize < bytes) {
     const size_t capacity = std::max({kFirstRegion, 2 * list->m_uCapacity, list->m_uSize + bytes});
     PRUint8* region = capacity >= kBigRegion ? new PRUint8[capacity] : Carve(capacity);
+    if (capacity >= kBigRegion) m_uBytes += capacity;
     if (list->m_uSize) std::memcpy(region, list->m_pBytes, list->m_uSize);
-    if (list->m_uCapacity >= kBigRegion) delete[] list->m_pBytes;
+    if (list->m_uCapacity >= kBigRegion) {
+      delete[] list->m_pBytes;
+      m_uBytes -= list->m_uCapacity;
+    }
     list->m_pBytes = region;
     list->m_uCapacity = capacity;
   }
@@ -94,7 +123,7 @@ PRUint8* ztPostings::Room(List* list, size_t bytes) {
 void ztPostings::AddEntry(PRUint32 document, const std::vector<ztOccurrence>& occurrences,
                           size_t from, size_t to) {
   List& list = m_lists[occurrences[from].m_uWord];
-  if (list.m_uSize && document < list.m_uLastDocument) list.m_bAscending = false;
+  if (document < list.m_uLastDocument) list.m_bAscending = false;
   // The occurrences of one structure value follow each other (they are sorted).
   auto endOfStructure = [&](size_t start) {
     size_t end = start + 1;
@@ -124,14 +153,14 @@ void ztPostings::AddEntry(PRUint32 document, const std::vector<ztOccurrence>& oc
   list.m_uSize += static_cast<size_t>(out - start);
 }
 
-void ztPostings::AddDocument(PRUint32 document, std::vector<ztOccurrence>* occurrences) {
+int ztPostings::AddDocument(PRUint32 document, std::vector<ztOccurrence>* occurrences) {
   std::sort(occurrences->begin(), occurrences->end(),
             [](const ztOccurrence& a, const ztOccurrence& b) { return Before(a, b); });
   m_uMaxDocument = std::max(m_uMaxDocument, document);
   m_uOccurrences += occurrences->size();
   for (const ztOccurrence& o : *occurrences)
     m_uMaxPosition = std::max(m_uMaxPosition, o.m_uPosition);
-  if (occurrences->empty()) return;
+  if (occurrences->empty()) return 0;
   const PRUint32 last = occurrences->back().m_uWord;  // the largest
   if (last >= m_lists.size()) m_lists.resize(last + 1);
   // Where each word's occurrences begin, then the end.
@@ -152,10 +181,11 @@ void ztPostings::AddDocument(PRUint32 document, std::vector<ztOccurrence>* occur
     }
     AddEntry(document, *occurrences, m_starts[w], m_starts[w + 1]);
   }
+  return m_runs.IsEnabled() && m_uBytes > m_uBudget ? Spill() : 0;
 }
 
 bool ztPostings::HasWord(PRUint32 word) const {
-  return word < m_lists.size() && m_lists[word].m_uSize != 0;
+  return word < m_lists.size() && m_lists[word].m_uRecords != 0;
 }
 
 int ztPostings::VisitEntry(const PRUint8* bytes, PRUint32 document, size_t* offset,
@@ -175,11 +205,19 @@ int ztPostings::VisitEntry(const PRUint8* bytes, PRUint32 document, size_t* offs
 int ztPostings::ForEachRecord(PRUint32 word, const Visit& visit) const {
   if (!HasWord(word)) return 0;
   const List& list = m_lists[word];
-  const PRUint8* bytes = list.m_pBytes;
+  // The entries of the runs, then those in memory, continue one another.
+  std::string stored;
+  for (size_t run = 0; run < m_runs.GetRunCount(); ++run) {
+    if (int rc = m_runs.Read(run, word, &stored)) return rc;
+  }
+  if (!stored.empty()) stored.append(reinterpret_cast<const char*>(list.m_pBytes), list.m_uSize);
+  const PRUint8* bytes =
+      stored.empty() ? list.m_pBytes : reinterpret_cast<const PRUint8*>(stored.data());
+  const size_t size = stored.empty() ? list.m_uSize : stored.size();
   std::vector<Entry> entries;
   ztPostingRecord record;
   PRUint32 document = 0;
-  for (size_t offset = 0; offset < list.m_uSize;) {
+  for (size_t offset = 0; offset < size;) {
     document = Unzigzag(document, GetLong(bytes, &offset));
     if (list.m_bAscending) {
       if (int rc = VisitEntry(bytes, document, &offset, &record, visit)) return rc;

@@ -1,6 +1,8 @@
 // ztPostings: the occurrences of every word of the indexed documents, grouped by word and
 // compressed in memory (variable-length deltas: a few bytes per occurrence), read back word by
-// word in ascending (document, structure) order whatever order the documents came in.
+// word in ascending (document, structure) order whatever order the documents came in. Given a
+// budget, the lists are written out as a run (ztPostingRuns) whenever their memory outgrows
+// it, and read back from the runs and memory alike: what is read does not depend on the budget.
 #ifndef TOOLS_WRITER_DETAIL_ZTPOSTINGS_H_
 #define TOOLS_WRITER_DETAIL_ZTPOSTINGS_H_
 
@@ -8,7 +10,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "tools/writer/detail/ztPostingRuns.h"
 
 struct ztOccurrence {
   PRUint32 m_uWord;
@@ -32,8 +37,12 @@ class ztPostings {
   ztPostings(const ztPostings&) = delete;
   ztPostings& operator=(const ztPostings&) = delete;
 
-  // Adds the occurrences of one document, in any order (they are sorted here).
-  void AddDocument(PRUint32 document, std::vector<ztOccurrence>* occurrences);
+  // Keeps the lists within bytes of memory (beyond the table of words) by writing runs into a
+  // file in directory whenever they outgrow it. Unbounded unless set.
+  void SetBudget(size_t bytes, const std::string& directory);
+  // Adds the occurrences of one document, in any order (they are sorted here). ZT_E_FAILED when
+  // a run cannot be written.
+  int AddDocument(PRUint32 document, std::vector<ztOccurrence>* occurrences);
   // Whether the word has occurrences.
   bool HasWord(PRUint32 word) const;
   // The word's records (one per document and structure value), which ForEachRecord visits.
@@ -41,7 +50,7 @@ class ztPostings {
     return word < m_lists.size() ? m_lists[word].m_uRecords : 0;
   }
   // Visits the word's records in ascending (document, structure) order; the first non-zero
-  // code of visit stops and is returned.
+  // code of visit stops and is returned, as is ZT_E_FAILED when a run cannot be read.
   int ForEachRecord(PRUint32 word, const Visit& visit) const;
 
   // Figures that size the fields of the tables written from the postings.
@@ -55,9 +64,9 @@ class ztPostings {
   // of kBigRegion bytes or more is the list's own allocation, a smaller one part of a chunk.
   struct List {
     PRUint8* m_pBytes = nullptr;
-    size_t m_uSize = 0;      // the bytes of the entries
-    size_t m_uCapacity = 0;  // the bytes of the region
-    PRUint32 m_uLastDocument = 0;
+    size_t m_uSize = 0;            // the bytes of the entries in memory (the others are in runs)
+    size_t m_uCapacity = 0;        // the bytes of the region
+    PRUint32 m_uLastDocument = 0;  // of the last entry, in memory or in a run
     PRUint32 m_uRecords = 0;
     bool m_bAscending = true;  // the documents came in ascending order
   };
@@ -76,6 +85,10 @@ class ztPostings {
   PRUint8* Room(List* list, size_t bytes);
   // A region of bytes (below kBigRegion) at the end of the last chunk, or of a new one.
   PRUint8* Carve(size_t bytes);
+  // Writes the lists in memory as a run and frees their memory.
+  int Spill();
+  // Frees the regions of the lists, which are then empty.
+  void Free();
   // Reads the entry's structures from offset in bytes (moved past them), visiting each record.
   static int VisitEntry(const PRUint8* bytes, PRUint32 document, size_t* offset,
                         ztPostingRecord* record, const Visit& visit);
@@ -87,6 +100,9 @@ class ztPostings {
   // by the lists that moved stay unused.
   std::vector<std::unique_ptr<PRUint8[]>> m_chunks;
   size_t m_uChunkUsed = kChunk;  // bytes carved out of the last chunk
+  size_t m_uBytes = 0;           // of the chunks and the lists' own allocations
+  size_t m_uBudget = 0;          // when runs are enabled
+  ztPostingRuns m_runs;
   PRUint32 m_uMaxDocument = 0;
   PRUint32 m_uMaxPosition = 0;
   PRUint64 m_uRecords = 0;

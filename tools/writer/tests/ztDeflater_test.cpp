@@ -1,5 +1,6 @@
 // Blocks deflated at every level are zlib streams that zlib inflates back, text that shrinks
-// and bytes that do not alike; the buffer is used again from block to block.
+// and bytes that do not alike; the buffer is used again from block to block. The same bytes
+// make the same stream whatever the deflater did before.
 #include "tools/writer/detail/ztDeflater.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,23 @@ TEST(ztDeflater, EveryLevelMakesStreamsZlibInflates) {
         EXPECT_LT(stored, blocks[b].size() + 64) << level << " " << b;
       }
     }
+  }
+}
+
+TEST(ztDeflater, SameBytesMakeTheSameStreamWhateverCameBefore) {
+  const std::vector<std::vector<PRUint8>> blocks = Blocks();
+  const std::vector<PRUint8>& text = blocks[2];
+  for (int level = 1; level <= 9; level += 4) {
+    ztDeflater fresh, used;
+    ASSERT_TRUE(fresh.Init(level) && used.Init(level));
+    std::vector<PRUint8> first, second;
+    for (size_t b = 3; b < blocks.size(); ++b)
+      used.Deflate(blocks[b].data(), blocks[b].size(), &second);
+    const size_t stored = fresh.Deflate(text.data(), text.size(), &first);
+    ASSERT_EQ(stored, used.Deflate(text.data(), text.size(), &second)) << level;
+    first.resize(stored);
+    second.resize(stored);
+    EXPECT_EQ(first, second) << level;
   }
 }
 

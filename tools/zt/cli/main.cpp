@@ -12,10 +12,12 @@ namespace {
 const char kUsage[] =
     "usage: zt COMMAND [ARGUMENTS] [--verbose]\n"
     "\n"
-    "  zt build SOURCE OUT                 compile a source directory into the work OUT\n"
+    "  zt build SOURCE OUT [--memory SIZE] compile a source directory into the work OUT\n"
     "  zt import dictd INDEX DICT OUT      import a dictd database (.index, .dict or .dict.dz)\n"
     "  zt import stardict IFO OUT          import a StarDict dictionary (.ifo beside .idx, "
     ".dict[.dz])\n"
+    "                                      (build and import: --memory 512M keeps the index's\n"
+    "                                      postings within a quarter of SIZE, 1G by default)\n"
     "  zt lookup WORK WORD [--mode exact|begins|ends|wildcard|regex] [--case-sensitive]\n"
     "                      [--limit N] [--json]\n"
     "                                      headwords, accent- and case-insensitive by default\n"

@@ -3,11 +3,10 @@
 // object) and the folder "media" for the files the entries attach. docs/source-format.md
 // describes the format.
 //
-// Every fault is logged with the file and the line, and reading goes on to report the faults of
-// later lines (at most ZT_SOURCE_MAX_FAULTS messages); the first fault's code is returned and
-// the source is then not filled. Refused: bad JSON, wrong types, unknown keys, entries without
-// headwords or article, identifiers used twice, media files that are missing, cross-references
-// naming no headword.
+// The entries are read by a ZTSourceStream: as a stream (Open, then the stream), or all at once
+// into memory (Read). Every fault is logged with the file and the line, and reading goes on to
+// report the faults of later lines; the first fault's code is returned (by Read, or by the
+// stream's Finish) and the source is then not filled.
 #ifndef TOOLS_ZT_SOURCE_ZTSOURCEREADER_H_
 #define TOOLS_ZT_SOURCE_ZTSOURCEREADER_H_
 
@@ -17,8 +16,7 @@
 #include <vector>
 
 #include "tools/zt/source/ZTSourceEntry.h"
-
-constexpr PRUint32 ZT_SOURCE_MAX_FAULTS = 20;
+#include "tools/zt/source/ZTSourceStream.h"
 
 class ZTSourceReader {
  public:
@@ -26,27 +24,17 @@ class ZTSourceReader {
   ZTSourceReader(const ZTSourceReader&) = delete;
   ZTSourceReader& operator=(const ZTSourceReader&) = delete;
 
-  // Reads the source directory into *pSource. ZT_E_NOTFOUND for a missing file, ZT_E_FAILED
-  // when one cannot be read, ZT_E_INVALID for faulty content.
+  // Reads the manifest of the source directory into *pSource (its entries stay empty, its media
+  // folder is set) and opens its entries in *pStream, which checks their media there.
+  // ZT_E_NOTFOUND for a missing file, ZT_E_FAILED when one cannot be read, ZT_E_INVALID for a
+  // faulty manifest.
+  int Open(const std::string& directory, ZTSource* pSource, ZTSourceStream* pStream);
+  // Reads the whole source directory into *pSource. The codes of Open, and ZT_E_INVALID for
+  // faulty entries.
   int Read(const std::string& directory, ZTSource* pSource);
 
-  // The steps of Read on texts already in memory; file names the text in messages.
+  // The manifest's text; file names it in messages.
   int ParseManifest(const std::string& text, const std::string& file, ZTSourceManifest* out);
-  int ParseEntries(const std::string& text, const std::string& file,
-                   std::vector<ZTSourceEntry>* out);
-  // Refuses cross-references naming no headword of the entries last parsed.
-  int CheckReferences(const std::vector<ZTSourceEntry>& entries, const std::string& file);
-  // Refuses media that are not files in mediaDir.
-  int CheckMedia(const std::vector<ZTSourceEntry>& entries, const std::string& file,
-                 const std::string& mediaDir);
-
- private:
-  // Logs "FILE line N: what" (the first ZT_SOURCE_MAX_FAULTS times) and keeps the first code.
-  void Fault(const std::string& file, PRUint32 line, const std::string& what);
-  int TakeResult();
-
-  std::vector<PRUint32> m_lines;  // the line of each entry last parsed
-  PRUint32 m_uFaults = 0;
 };
 
 #endif  // TOOLS_ZT_SOURCE_ZTSOURCEREADER_H_

@@ -15,10 +15,11 @@
 #include "core/ztIStringSimplifier.h"
 #include "tools/writer/ZTIndexBuilder.h"
 #include "tools/writer/detail/ztColumnTable.h"
+#include "tools/zt/source/ztEntryVector.h"
 #include "tools/zt/source/ztFileBytes.h"
-#include "tools/zt/source/ztHtmlText.h"
 #include "tools/zt/work/ztAutoCompleteTables.h"
 #include "tools/zt/work/ztDirectory.h"
+#include "tools/zt/work/ztEntryFeed.h"
 #include "tools/zt/work/ztHeadwordTables.h"
 #include "tools/zt/work/ztWorkFileTree.h"
 #include "tools/zt/work/ztWorkFiles.h"
@@ -29,21 +30,10 @@ const char* const ZTWorkCompiler::kDefaultSimplifier = "simplifier:unicode:uni_c
 namespace {
 
 const char kWho[] = "zt build";
-const PRUint32 kProgressStep = 10000;
-
-// The article's title: the main headword unless the entry has one.
-const std::string& Title(const ZTSourceEntry& entry) {
-  return entry.m_title.empty() ? entry.m_headwords[0] : entry.m_title;
-}
-
-// The title part of an article (marked and indexed as a title) and its body, borrowed from the
-// entry.
-std::vector<ZTIndexPart> Parts(const ZTSourceEntry& entry) {
-  std::string heading = "<h1>";
-  ztAppendHtmlEscaped(&heading, Title(entry));
-  return {{heading + "</h1>\n", ztTitleStructure(entry.m_iTitleLevel)},
-          {std::string(), kZtBodyStructure, &entry.m_html}};
-}
+// The share of the memory budget the postings keep within: the rest is left to the words, the
+// headword list and the names of the articles, which take more of it on a large work (16 times
+// GCIDE, with half of the budget for the postings, held 2.1 GB while it was indexed).
+const PRUint64 kPostingsShare = 4;
 
 std::string Description(const ZTSourceManifest& manifest, const ZTCompileSummary& summary) {
   return "[WORK]\nNAME=" + manifest.m_name + "\nTITLE=" + manifest.m_title +
@@ -73,15 +63,6 @@ int Together(const std::function<int()>& first, const std::function<int()>& seco
   return rcFirst ? rcFirst : rcSecond;
 }
 
-int CheckHeadwords(const ZTSource& source) {
-  for (const ZTSourceEntry& entry : source.m_entries) {
-    if (entry.m_headwords.empty()) {
-      return ZTError(ZT_E_INVALID, "[%s] Entry %s has no headword", kWho, entry.m_id.c_str());
-    }
-  }
-  return ZT_OK;
-}
-
 int CreateSimplifier(ztIStringSimplifier** ppOut) {
   void* created = nullptr;
   const int rc = ztCreateComponent(ZTWorkCompiler::kDefaultSimplifier,
@@ -90,7 +71,6 @@ int CreateSimplifier(ztIStringSimplifier** ppOut) {
   return rc;
 }
 
-// The media files of the entries, each once, into the file system.
 // The index cuts words at its own separators and at those the source adds.
 int AddSeparators(const ZTSourceManifest& manifest, ZTIndexBuilder* pIndex) {
   if (manifest.m_separators.empty()) return ZT_OK;
@@ -99,18 +79,14 @@ int AddSeparators(const ZTSourceManifest& manifest, ZTIndexBuilder* pIndex) {
   return pIndex->SetSeparators(hard, ZTIndexBuilder::DefaultSoftSeparators());
 }
 
-int AddMedia(const ZTSource& source, ztWorkFileTree* pTree) {
-  for (const ZTSourceEntry& entry : source.m_entries) {
-    std::vector<std::string> names;
-    for (const ZTSourceMedia& media : entry.m_media) {
-      names.push_back(media.m_file);
-      if (pTree->HasMedia(media.m_file)) continue;
-      std::string bytes;
-      int rc = ztReadFileBytes(source.m_mediaDir + "/" + media.m_file, kWho, &bytes);
-      if (rc) return rc;
-      pTree->AddMedia(media.m_file, std::move(bytes));
-    }
-    if (!names.empty()) pTree->AddEntryMedia(entry.m_id, names);
+// The media files named, into the file system.
+int AddMedia(const std::string& mediaDir, const std::vector<std::string>& names,
+             ztWorkFileTree* pTree) {
+  for (const std::string& name : names) {
+    std::string bytes;
+    int rc = ztReadFileBytes(mediaDir + "/" + name, kWho, &bytes);
+    if (rc) return rc;
+    pTree->AddMedia(name, std::move(bytes));
   }
   return ZT_OK;
 }
@@ -119,12 +95,18 @@ int AddMedia(const ZTSource& source, ztWorkFileTree* pTree) {
 
 int ZTWorkCompiler::Compile(const ZTSource& source, const std::string& out,
                             ZTCompileSummary* pSummary) {
+  ztEntryVector entries(source.m_entries);
+  return Compile(source, &entries, out, pSummary);
+}
+
+int ZTWorkCompiler::Compile(const ZTSource& source, ZTEntryStream* pEntries, const std::string& out,
+                            ZTCompileSummary* pSummary) {
   const auto start = std::chrono::steady_clock::now();
   if (ztExists(out)) return ZTError(ZT_E_EXISTS, "[%s] %s exists already", kWho, out.c_str());
   const std::string staging = out + ".tmp-" + std::to_string(getpid());
   ztRemoveTree(staging);
   int rc = MakeDirectory(staging);
-  if (rc == ZT_OK) rc = CompileInto(source, staging, pSummary);
+  if (rc == ZT_OK) rc = CompileInto(source, pEntries, staging, pSummary);
   if (rc == ZT_OK && rename(staging.c_str(), out.c_str()) != 0) {
     rc = ZTError(ZT_E_FAILED, "[%s] Could not rename %s to %s", kWho, staging.c_str(), out.c_str());
   }
@@ -138,29 +120,14 @@ int ZTWorkCompiler::Compile(const ZTSource& source, const std::string& out,
   return ZT_OK;
 }
 
-int ZTWorkCompiler::IndexArticles(const ZTSource& source, ZTIndexBuilder* pIndex,
-                                  ztWorkFileTree* pTree) const {
-  const PRUint32 count = static_cast<PRUint32>(source.m_entries.size());
-  int rc = pIndex->AddDocuments(
-      count, [&](PRUint32 i) { return Parts(source.m_entries[i]); },
-      [&](PRUint32 i, std::string&& marked) {
-        const ZTSourceEntry& entry = source.m_entries[i];
-        pTree->AddArticle(entry.m_id, Title(entry), std::move(marked));
-        if ((i + 1) % kProgressStep == 0) Progress("entries: " + std::to_string(i + 1));
-        return ZT_OK;
-      });
-  return rc ? rc : AddMedia(source, pTree);
-}
-
-// The headword list is gathered and written while the articles are cut and indexed (two
-// threads more), then the articles while the index is written. Each thread has a simplifier
-// of its own, and frees what it built once it is written, while the others still work.
-int ZTWorkCompiler::CompileInto(const ZTSource& source, const std::string& staging,
-                                ZTCompileSummary* pSummary) {
+// The entries are read and cut on one thread while their postings are added on another; then
+// the articles are written on one thread while the headword list, then the index, are on
+// another, each with a simplifier of its own, each freeing what it built once it is written.
+int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
+                                const std::string& staging, ZTCompileSummary* pSummary) {
   *pSummary = ZTCompileSummary();
   ztIStringSimplifier *forHeadwords = nullptr, *forIndex = nullptr;
-  int rc = CheckHeadwords(source);
-  if (!rc) rc = CreateSimplifier(&forHeadwords);
+  int rc = CreateSimplifier(&forHeadwords);
   if (!rc) rc = CreateSimplifier(&forIndex);
   for (const char* dir : {kZtHeadwordDir, kZtIndexDir, kZtArticleDir}) {
     if (rc == ZT_OK) rc = MakeDirectory(staging + "/" + dir);
@@ -171,26 +138,33 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, const std::string& stagi
   index->SetConfigDirectory(".");
   index->SetTextBlockSize(kZtTextBlock);
   index->SetRecordCompression(true);
+  index->SetPostingsBudget(static_cast<size_t>(m_uMemory / kPostingsShare), staging);
   if (!rc) rc = AddSeparators(source.m_manifest, index.get());
+  // The marked articles, the largest of what is compiled, wait on disk until they are written.
   auto tree = std::make_unique<ztWorkFileTree>();
-  pSummary->m_uEntries = static_cast<PRUint32>(source.m_entries.size());
+  if (!rc) rc = tree->SetSpoolDirectory(staging);
+  ztEntryFeed feed(pEntries, headwords.get());
+  feed.SetProgress(m_progress);
   if (!rc) {
-    rc = Together(
-        [&] {
-          for (PRUint32 i = 0; i < source.m_entries.size(); ++i) {
-            headwords->AddEntry(source.m_entries[i], i);
-          }
-          const int written =
-              headwords->Write(staging + "/" + kZtHeadwordDir, forHeadwords, kDefaultSimplifier);
-          pSummary->m_uHeadwords = headwords->GetWordCount();
-          headwords.reset();
-          // The finished list gives the autocomplete tables while the articles are indexed.
-          return written ? written : ztAutoCompleteTables().Write(staging, kDefaultSimplifier);
+    rc = index->AddDocumentStream(
+        [&](PRUint32 number, std::vector<ZTIndexPart>* pParts) {
+          return feed.Next(number, pParts);
         },
-        [&] { return IndexArticles(source, index.get(), tree.get()); });
+        [&](PRUint32, std::string&& marked) {
+          const std::pair<std::string, std::string> name = feed.TakeName();
+          tree->AddArticle(name.first, name.second, std::move(marked));
+          return ZT_OK;
+        });
   }
-  if (!rc) Progress("headwords written");
-  std::string config;
+  if (!rc) rc = feed.GetError();
+  if (!rc) rc = pEntries->Finish();
+  if (!rc) rc = AddMedia(source.m_mediaDir, feed.GetMedia(), tree.get());
+  for (const auto& entry : feed.GetEntryMedia()) tree->AddEntryMedia(entry.first, entry.second);
+  pSummary->m_uEntries = feed.GetCount();
+  if (!rc) Progress("entries indexed: " + std::to_string(feed.GetCount()) + "; writing");
+  // The headword list and the index each take a few times the memory of their words while
+  // they are written: one after the other, beside the articles (which are read back from disk
+  // one at a time).
   if (!rc) {
     rc = Together(
         [&] {
@@ -199,13 +173,21 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, const std::string& stagi
           return written;
         },
         [&] {
-          const int written = index->Write(staging + "/" + kZtIndexDir, &config);
+          pSummary->m_uHeadwords = headwords->GetWordCount();
+          int written =
+              headwords->Write(staging + "/" + kZtHeadwordDir, forHeadwords, kDefaultSimplifier);
+          headwords.reset();
+          // The finished list gives the autocomplete tables.
+          if (!written) written = ztAutoCompleteTables().Write(staging, kDefaultSimplifier);
+          if (written) return written;
+          std::string config;
+          written = index->Write(staging + "/" + kZtIndexDir, &config);
           pSummary->m_uWordsIndexed = index->GetOccurrenceCount();
           index.reset();
           return written;
         });
   }
-  if (!rc) Progress("articles and index written");
+  if (!rc) Progress("headwords, articles and index written");
   ztRelease(forHeadwords);
   ztRelease(forIndex);
   std::vector<ztWorkFile> files;

@@ -3,7 +3,8 @@
 // links, each word linked to its entries), the articles with every word marked, their
 // full-text index, the file system of articles, and the work's description. The work is
 // written into a staging directory beside the target and renamed into place only when
-// everything succeeded.
+// everything succeeded. The entries come one at a time (ZTEntryStream); the marked articles, and
+// the postings beyond the memory budget, wait in temporary files in the staging directory.
 #ifndef TOOLS_ZT_WORK_ZTWORKCOMPILER_H_
 #define TOOLS_ZT_WORK_ZTWORKCOMPILER_H_
 
@@ -12,10 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "tools/zt/source/ZTEntryStream.h"
 #include "tools/zt/source/ZTSourceEntry.h"
-
-class ZTIndexBuilder;
-class ztWorkFileTree;
 
 struct ZTCompileSummary {
   PRUint32 m_uEntries = 0;
@@ -30,6 +29,14 @@ class ZTWorkCompiler {
   // The simplifier of the accent- and case-insensitive tables, unless the work names another.
   static const char* const kDefaultSimplifier;
 
+  // The memory the compiler's largest tables keep within unless told otherwise: 1 GiB.
+  static const PRUint64 kDefaultMemory = 1ull << 30;
+  // Keeps the full-text index's postings, the largest of the tables, within a share of bytes
+  // (see docs/work-format.md) by writing them as runs into a temporary file beside the work
+  // and merging them into its tables. The work written is the same, byte for byte, whatever
+  // the budget.
+  void SetMemoryBudget(PRUint64 bytes) { m_uMemory = bytes; }
+
   // Receives a line of progress ("entries: 1000", "index written").
   void SetProgress(std::function<void(const std::string&)> progress) { m_progress = progress; }
 
@@ -37,16 +44,21 @@ class ZTWorkCompiler {
   // source, ZT_E_EXISTS when out exists, else the writer's or the file system's code; nothing is
   // left behind on failure.
   int Compile(const ZTSource& source, const std::string& out, ZTCompileSummary* pSummary);
+  // The same on the entries of pEntries, read as they come: source gives the manifest and the
+  // media folder (its entries are not read). A fault of the stream (its Finish) fails the
+  // compile with its code.
+  int Compile(const ZTSource& source, ZTEntryStream* pEntries, const std::string& out,
+              ZTCompileSummary* pSummary);
 
  private:
-  int CompileInto(const ZTSource& source, const std::string& staging, ZTCompileSummary* pSummary);
-  // Indexes every article and adds it, then the media files, to the file system.
-  int IndexArticles(const ZTSource& source, ZTIndexBuilder* pIndex, ztWorkFileTree* pTree) const;
+  int CompileInto(const ZTSource& source, ZTEntryStream* pEntries, const std::string& staging,
+                  ZTCompileSummary* pSummary);
   void Progress(const std::string& line) const {
     if (m_progress) m_progress(line);
   }
 
   std::function<void(const std::string&)> m_progress;
+  PRUint64 m_uMemory = kDefaultMemory;
 };
 
 #endif  // TOOLS_ZT_WORK_ZTWORKCOMPILER_H_

@@ -58,23 +58,29 @@ std::vector<ZTBuilderWord> ztHeadwordTables::SortedWords(std::vector<PRUint32>* 
 }
 
 int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* simplifier,
-                            const char* simplifierUrl) const {
+                            const char* simplifierUrl) {
   ZTWordListBuilder builder;
   ztCellRows rows(1);
   std::vector<PRUint32> order;
   std::vector<ZTBuilderWord> words = SortedWords(&order);
+  // The words, with their texts, are all in words now: the links and the texts' table go.
+  std::vector<ZTBuilderWord>().swap(m_words);
+  m_numbers = ztWordNumbers();
   builder.ReserveWords(words.size());
   for (size_t w = 0; w < words.size(); ++w) {
     // An entry comes once however many of its spellings are this word's (they come together).
-    const std::vector<PRUint32>& entries = m_entries[order[w]];
+    std::vector<PRUint32>& entries = m_entries[order[w]];
     const PRUint32 first = static_cast<PRUint32>(rows.GetRowCount());
     for (size_t e = 0; e < entries.size(); ++e) {
       if (e == 0 || entries[e] != entries[e - 1]) rows.AddNumber(entries[e]);
     }
+    std::vector<PRUint32>().swap(entries);
     words[w].m_uLinkFirst = first;
     words[w].m_uLinkCount = static_cast<PRUint32>(rows.GetRowCount()) - first;
     builder.AddWord(std::move(words[w]));
   }
+  std::vector<std::vector<PRUint32>>().swap(m_entries);
+  std::vector<ZTBuilderWord>().swap(words);
   // Read whole when the work opens: every look-up follows links into it.
   int rc = ztWriteColumnTable(directory + "/" + kZtEntryTable, {{kZtEntryField, 'n', nullptr}},
                               rows, false, 64, "PREMAPPED");

@@ -19,6 +19,11 @@ class ztWorkFileTree {
   ztWorkFileTree(const ztWorkFileTree&) = delete;
   ztWorkFileTree& operator=(const ztWorkFileTree&) = delete;
 
+  // Before the first file: keeps the contents in a temporary file in directory rather than in
+  // memory (ZTFileSystemBuilder::SetSpoolDirectory).
+  int SetSpoolDirectory(const std::string& directory) {
+    return m_builder.SetSpoolDirectory(directory);
+  }
   // Adds the next article; articles come before media files.
   void AddArticle(const std::string& id, const std::string& title, std::string content);
   // Adds a media file once: a name added before is skipped.

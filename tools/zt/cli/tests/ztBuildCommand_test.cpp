@@ -24,6 +24,25 @@ TEST(ztBuildCommand, CompilesASourceWithItsMedia) {
   EXPECT_EQ(ztLines(again.m_err).size(), 1u) << again.m_err;
 }
 
+// Within a budget so small that the postings are written out after every entry, the sample is
+// compiled into the work the build made without one (its description records the size and
+// checksum of every file); a budget that is no size is refused.
+TEST(ztBuildCommand, TheSampleCompiledInATinyBudgetIsTheSameWork) {
+  ztTempDir dir;
+  const std::string out = dir.File("cuisine");
+  const ztToolRun run = ztRunTool({"build", "--memory", "1", ZT_SAMPLE_SOURCE, out});
+  ASSERT_EQ(run.m_iStatus, 0) << run.m_err;
+  EXPECT_EQ(ztReadFile(out + "/work.ini"), ztReadFile(std::string(ZT_SAMPLE_WORK) + "/work.ini"));
+  EXPECT_EQ(ztRunTool({"build", "--memory", "2K", ZT_SAMPLE_SOURCE, dir.File("k")}).m_iStatus, 0);
+  for (const char* bad : {"0", "12X", "M", "-5", "1.5G", "999999999999G"}) {
+    const ztToolRun refused =
+        ztRunTool({"build", "--memory", bad, ZT_SAMPLE_SOURCE, dir.File("x")});
+    EXPECT_EQ(refused.m_iStatus, 2) << bad;
+    EXPECT_NE(refused.m_err.find("--memory"), std::string::npos) << bad << refused.m_err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("x")));
+}
+
 TEST(ztBuildCommand, RefusesABadSourceAndLeavesNothing) {
   ztTempDir dir;
   std::filesystem::create_directory(dir.File("src"));

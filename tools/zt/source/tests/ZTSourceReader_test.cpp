@@ -152,4 +152,30 @@ TEST(SourceReaderTest, EveryFaultyLineIsReportedUpToTheLimit) {
   EXPECT_NE(log.find("further faults not shown"), std::string::npos);
 }
 
+// The entries are read a block at a time: a line longer than a block, a BOM, CR LF and a last
+// line without its line feed come whole, and the stream tells how far it is.
+TEST(SourceReaderTest, TheStreamReadsLinesAcrossItsBlocks) {
+  ztTempDir dir;
+  const std::string longHtml(3 << 20, 'x');
+  WriteSource(dir, "\xEF\xBB\xBF{\"id\": \"a\", \"headwords\": [\"a\"], \"html\": \"" + longHtml +
+                       "\"}\r\n\n{\"id\": \"b\", \"headwords\": [\"b\"], \"see\": [\"a\"], "
+                       "\"html\": \"<p>b</p>\"}");
+  ZTSource source;
+  ZTSourceStream stream;
+  ASSERT_EQ(ZTSourceReader().Open(dir.path(), &source, &stream), 0) << ztTakeLog();
+  EXPECT_EQ(source.m_manifest.m_name, "demo");
+  EXPECT_DOUBLE_EQ(stream.GetDone(), 0.0);
+  const ZTSourceEntry* entry = stream.Next();
+  ASSERT_NE(entry, nullptr) << ztTakeLog();
+  EXPECT_EQ(entry->m_id, "a");
+  EXPECT_EQ(entry->m_html, longHtml);
+  EXPECT_GT(stream.GetDone(), 0.9);
+  entry = stream.Next();
+  ASSERT_NE(entry, nullptr) << ztTakeLog();
+  EXPECT_EQ(entry->m_html, "<p>b</p>");
+  EXPECT_EQ(stream.Next(), nullptr);
+  EXPECT_DOUBLE_EQ(stream.GetDone(), 1.0);
+  EXPECT_EQ(stream.Finish(), 0) << ztTakeLog();
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
-// What the compiler stores: media files beside the articles in the file system, and large
-// headword lists and indexes whose compressed texts span many blocks.
+// What the compiler stores: media files beside the articles in the file system, large
+// headword lists and indexes whose compressed texts span many blocks, and the same work
+// whatever its memory budget.
 #include "tools/zt/work/ZTWorkCompiler.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,18 @@ ZTSourceEntry Entry(const std::string& id, const std::string& html,
   entry.m_html = html;
   for (const std::string& file : media) entry.m_media.push_back({file, ZTMediaKind::Audio});
   return entry;
+}
+
+// A source of 3000 entries, "<prefix>0000" to "<prefix>2999", entry i's article htmlOf(i).
+ZTSource Numbered(const std::string& name, char prefix, std::string (*htmlOf)(int)) {
+  ZTSource source;
+  source.m_manifest.m_name = name;
+  char id[16];
+  for (int i = 0; i < 3000; ++i) {
+    std::snprintf(id, sizeof(id), "%c%04d", prefix, i);
+    source.m_entries.push_back(Entry(id, htmlOf(i)));
+  }
+  return source;
 }
 
 // A source whose two entries share a sound and one shows a picture in a sub-folder.
@@ -97,14 +110,9 @@ TEST(ZTWorkCompilerTest, AMissingMediaFileFailsTheBuild) {
 // Thousands of entries: texts fill many compressed blocks and numbers need more than a byte.
 TEST(ZTWorkCompilerTest, LargeListsAreReadAcrossTheirBlocks) {
   ztTempDir dir;
-  ZTSource source;
-  source.m_manifest.m_name = "large";
-  char id[16];
-  for (int i = 0; i < 3000; ++i) {
-    std::snprintf(id, sizeof(id), "w%04d", i);
-    source.m_entries.push_back(
-        Entry(id, "<p>word" + std::to_string(i % 700) + " and common text</p>"));
-  }
+  const ZTSource source = Numbered("large", 'w', [](int i) {
+    return "<p>word" + std::to_string(i % 700) + " and common text</p>";
+  });
   ZTWorkCompiler compiler;
   ZTCompileSummary summary;
   ztTakeLog();
@@ -136,6 +144,39 @@ TEST(ZTWorkCompilerTest, LargeListsAreReadAcrossTheirBlocks) {
   std::string html;
   ASSERT_EQ(work.Article(hits[0].m_uDocument, "common", &html), 0) << ztTakeLog();
   EXPECT_NE(html.find("<mark>common</mark> text"), std::string::npos) << html;
+}
+
+// Thousands of entries whose vocabulary grows as they come, compiled within budgets small enough
+// to write the postings out after every entry or every few hundred, and without one: the work's
+// description records the size and checksum of every file, so equal descriptions are equal works.
+TEST(ZTWorkCompilerTest, TheWorkIsTheSameWhateverTheMemoryBudget) {
+  ztTempDir dir;
+  ZTSource source = Numbered("budget", 'e', [](int i) {
+    return "<p>the rare" + std::to_string(i) + " and word" + std::to_string(i % 300) +
+           " then the end</p>";
+  });
+  for (size_t i = 0; i < source.m_entries.size(); ++i) {
+    source.m_entries[i].m_variants = {"v" + std::to_string(i % 500)};
+  }
+  std::string expected;
+  for (PRUint64 budget : {ZTWorkCompiler::kDefaultMemory, PRUint64(1), PRUint64(100000)}) {
+    const std::string out = dir.File("work" + std::to_string(budget));
+    ZTWorkCompiler compiler;
+    compiler.SetMemoryBudget(budget);
+    ZTCompileSummary summary;
+    ztTakeLog();
+    ASSERT_EQ(compiler.Compile(source, out, &summary), 0) << ztTakeLog();
+    const std::string description = ztReadFile(out + "/work.ini");
+    if (expected.empty()) expected = description;
+    // Also: no file of runs was left in the work, which would be listed.
+    EXPECT_EQ(description, expected) << budget;
+  }
+  ZTWork work;
+  ASSERT_EQ(work.Open(dir.File("work1")), 0) << ztTakeLog();
+  std::vector<ZTWorkHit> hits;
+  PRUint32 total = 0;
+  ASSERT_EQ(work.Search("word7", 20, &total, &hits), 0) << ztTakeLog();
+  EXPECT_EQ(total, 10u);
 }
 
 }  // namespace
