@@ -6,15 +6,17 @@
 //
 // Figures (CPU time, median of 3 runs on 2 cores shared with other builds; GCIDE), engine /
 // components (ratio) / gateway call by call / gateway in batches:
-//   exact look-up            0.59 us / 0.74 us (1.25) / 12.6 us / 12.3 us
-//   begins-with, 50 texts    19.3 us / 27.2 us (1.41) /  626 us /  559 us
-//   search, 20 scored        29.6 us / 30.2 us (1.02) /  169 us /  158 us
-//   a record's data field    0.58 us / 0.77 us (1.32) / 10.8 us / 10.4 us
-//   highlighting             43.1 us / 44.1 us (1.02) / 72.3 us / 69.4 us
+//   exact look-up            0.61 us / 0.74 us (1.21) / 12.6 us / 12.2 us
+//   begins-with, 50 texts    19.2 us / 24.8 us (1.29) /  635 us /  562 us
+//   search, 20 scored        31.0 us / 30.9 us (1.00) /  177 us /  170 us
+//   a record's data field    0.60 us / 0.72 us (1.21) / 10.6 us / 11.0 us
+//   highlighting             42.3 us / 42.6 us (1.01) / 76.9 us / 69.9 us
 // Where components stay above 1.2 times the engine, each record read makes two new components
-// (docs/deviations.md). About two thirds of a gateway figure is this benchmark's own JSON work
-// on the script's side (nlohmann, building requests and reading answers); the gateway itself
-// takes about 0.5 us a call (bench/bridge_bench).
+// and copies the text for the caller (docs/deviations.md); wrapping an engine object takes
+// about 260 instructions through the class's holding constructor (callgrind; it took 430 to
+// 660 through the factory). About two thirds of a gateway figure is this benchmark's own JSON
+// work on the script's side (nlohmann, building requests and reading answers); the gateway
+// itself takes about 0.5 us a call (bench/bridge_bench).
 #include <benchmark/benchmark.h>
 #include <prmem.h>
 #include <stdlib.h>

@@ -23,18 +23,32 @@ ztID ztFromNsID(const nsID& id) {
   return out;
 }
 
-nsresult WrapZTObject(ZTRefCount* object, const nsIID& iid, void** result) {
-  *result = nullptr;
-  if (!object) return NS_ERROR_NULL_POINTER;
+namespace {
+
+// The component of class cid made through the platform's manager and factory, object set into
+// it and asked for iid.
+nsresult CreateAround(const nsCID& cid, ZTRefCount* object, const nsIID& iid, void** result) {
   nsCOMPtr<nsIComponentManager> manager;
   nsCOMPtr<ztIXRefCount> component;
   nsresult rv = NS_GetComponentManager(getter_AddRefs(manager));
   if (NS_SUCCEEDED(rv)) {
-    rv = manager->CreateInstance(ztToNsID(*object->GetLastZTIID()), nullptr,
-                                 NS_GET_IID(ztIXRefCount), getter_VoidRefs(component));
+    rv =
+        manager->CreateInstance(cid, nullptr, NS_GET_IID(ztIXRefCount), getter_VoidRefs(component));
   }
   if (NS_SUCCEEDED(rv)) rv = component->SetZTRefCount(object);
-  if (NS_SUCCEEDED(rv)) rv = component->QueryInterface(iid, result);
+  return NS_SUCCEEDED(rv) ? component->QueryInterface(iid, result) : rv;
+}
+
+}  // namespace
+
+// Made by the class's holding constructor where its module registered one (every bridge
+// row does), else through the factory.
+nsresult WrapZTObject(ZTRefCount* object, const nsIID& iid, void** result) {
+  *result = nullptr;
+  if (!object) return NS_ERROR_NULL_POINTER;
+  const nsCID cid = ztToNsID(*object->GetLastZTIID());
+  const ztHoldingConstructorProc make = ztHoldingConstructorOf(cid);
+  const nsresult rv = make ? make(object, iid, result) : CreateAround(cid, object, iid, result);
   object->Release();
   return rv;
 }

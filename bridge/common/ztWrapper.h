@@ -23,6 +23,7 @@
 #include "platform/xpcom/nsIClassInfo.h"
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/nsModuleInfo.h"
+#include "platform/xpcom/nsXPCOM.h"
 #include "platform/xpcom/ztIIDArray.h"
 #include "platform/xpcom/ztSupports.h"
 
@@ -40,9 +41,11 @@ class ztWrapper : public ztSupports<Interface> {
   // The class-info slot the module fills.
   static inline nsIClassInfo* s_pClassInfo = nullptr;
 
-  // Makes the engine object of a component that creates one.
+  // Makes the engine object of a component that creates one, unless it was made around one
+  // (ztWrapperConstructor).
   nsresult InitComponent() {
     if constexpr (kCreates) {
+      if (m_pObject) return NS_OK;
       m_pObject = new (std::nothrow) Engine();
       if (!m_pObject) return NS_ERROR_OUT_OF_MEMORY;
     }
@@ -125,18 +128,41 @@ class ztWrapper : public ztSupports<Interface> {
     return this->SetZTRefCount(object);                 \
   }
 
-// Register and unregister hooks of the bridge's rows: present, doing nothing.
+// Register and unregister hooks that do nothing.
 nsresult ztRegisterNothing(nsIComponentManager*, nsIFile*, const char*, const char*,
                            const nsModuleComponentInfo*);
 nsresult ztUnregisterNothing(nsIComponentManager*, nsIFile*, const char*,
                              const nsModuleComponentInfo*);
 
+// The holding constructor of component class T, through which WrapZTObject makes components:
+// the component made around the engine object (a ZTRefCount, set as SetZTRefCount sets it),
+// completed and asked for iid. It skips the factory, and the engine object a new component
+// would make only to drop it.
+template <class T>
+nsresult ztWrapperConstructor(void* object, const nsIID& iid, void** result) {
+  T* made = new (std::nothrow) T();
+  if (!made) return NS_ERROR_OUT_OF_MEMORY;
+  made->AddRef();
+  nsresult rv = made->SetZTRefCount(static_cast<ZTRefCount*>(object));
+  if (NS_SUCCEEDED(rv)) rv = made->InitComponent();
+  if (NS_SUCCEEDED(rv)) rv = made->QueryInterface(iid, result);
+  made->Release();
+  return rv;
+}
+
+// The register hook of a bridge row: registers the class's holding constructor.
+template <class T>
+nsresult ztRegisterWrapper(nsIComponentManager* compMgr, nsIFile*, const char*, const char*,
+                           const nsModuleComponentInfo*) {
+  return ztRegisterHoldingConstructor(compMgr, T::kCID, &ztWrapperConstructor<T>);
+}
+
 // The row of the module table of a component.
-#define ZT_COMPONENT(Component, contractID)                                                  \
-  {                                                                                          \
-    " **** " #Component " Component ****", Component::kCID, contractID,                      \
-        &ztGenericConstructor<Component>, &ztRegisterNothing, &ztUnregisterNothing, nullptr, \
-        &Component::GetInterfaces, nullptr, &Component::s_pClassInfo, 0                      \
+#define ZT_COMPONENT(Component, contractID)                                                    \
+  {                                                                                            \
+    " **** " #Component " Component ****", Component::kCID, contractID,                        \
+        &ztGenericConstructor<Component>, &ztRegisterWrapper<Component>, &ztUnregisterNothing, \
+        nullptr, &Component::GetInterfaces, nullptr, &Component::s_pClassInfo, 0               \
   }
 
 // Defines NSGetModule, the only export of a bridge library, over its component table.

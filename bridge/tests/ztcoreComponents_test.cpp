@@ -14,6 +14,7 @@
 #include "core/ZTBinary.h"
 #include "platform/xpcom/nsIClassInfo.h"
 #include "platform/xpcom/nsMemory.h"
+#include "platform/xpcom/nsXPCOM.h"
 #include "platform/xpcom/ztLocalFile.h"
 #include "platform/xpcom/ztSupports.h"
 #include "platform/xpcom/ztUTF16.h"
@@ -223,6 +224,8 @@ TEST_F(CoreComponentsTest, CoreServiceMakesASimplifierThatSimplifiesWideText) {
 }
 
 TEST_F(CoreComponentsTest, WrappingFindsTheComponentOfTheEngineClass) {
+  // Made by the holding constructor that the class's row registered, past the factory.
+  EXPECT_NE(ztHoldingConstructorOf(ztToNsID(ZTBinary::GetZTIID())), nullptr);
   nsCOMPtr<ztIXBinary> wrapped;
   ZTBinary* buffer = new ZTBinary("abc", 3);
   buffer->AddRef();  // kept to look at after the wrapper took the caller's reference

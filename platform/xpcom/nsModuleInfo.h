@@ -9,6 +9,10 @@
 struct nsModuleComponentInfo;
 
 typedef nsresult (*NSConstructorProcPtr)(nsISupports* outer, const nsIID& iid, void** result);
+// The constructor of an instance that holds a native object given to it (the instance takes
+// its own reference to object), asked for iid: a class may register one beside its factory
+// (ztRegisterHoldingConstructor) for callers that hand over objects of its kind.
+typedef nsresult (*ztHoldingConstructorProc)(void* object, const nsIID& iid, void** result);
 typedef nsresult (*NSRegisterSelfProcPtr)(nsIComponentManager* compMgr, nsIFile* location,
                                           const char* loaderStr, const char* type,
                                           const nsModuleComponentInfo* info);

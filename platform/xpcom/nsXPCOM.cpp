@@ -121,3 +121,13 @@ nsresult ztGetService(const char* contractID, const nsIID& iid, void** result) {
   if (!g_pManager) return NS_ERROR_NOT_INITIALIZED;
   return g_pManager->GetServiceByContractID(contractID, iid, result);
 }
+
+nsresult ztRegisterHoldingConstructor(nsIComponentManager* manager, const nsCID& cid,
+                                      ztHoldingConstructorProc make) {
+  auto* ours = dynamic_cast<ztComponentManager*>(manager);
+  return ours && make ? ours->RegisterHoldingConstructor(cid, make) : NS_ERROR_INVALID_ARG;
+}
+
+ztHoldingConstructorProc ztHoldingConstructorOf(const nsCID& cid) {
+  return g_pManager ? g_pManager->HoldingConstructorOf(cid) : nullptr;
+}

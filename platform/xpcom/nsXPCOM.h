@@ -6,6 +6,7 @@
 #include "platform/xpcom/nsIComponentRegistrar.h"
 #include "platform/xpcom/nsIFile.h"
 #include "platform/xpcom/nsIServiceManager.h"
+#include "platform/xpcom/nsModuleInfo.h"
 
 // Starts the platform: registers its own components, answers "CurProcD" with binDirectory
 // (null: the directory of the running program), then loads the component libraries of
@@ -26,5 +27,14 @@ NS_COM nsresult NS_GetComponentRegistrar(nsIComponentRegistrar** result);
 // Shortcuts through the running platform's managers.
 NS_COM nsresult ztCreateInstance(const char* contractID, const nsIID& iid, void** result);
 NS_COM nsresult ztGetService(const char* contractID, const nsIID& iid, void** result);
+
+// Registers make as the holding constructor of class cid with manager (the platform's
+// manager, during the registration of the module of cid: a register hook of its row);
+// NS_ERROR_INVALID_ARG for another manager, NS_ERROR_UNEXPECTED outside that registration.
+NS_COM nsresult ztRegisterHoldingConstructor(nsIComponentManager* manager, const nsCID& cid,
+                                             ztHoldingConstructorProc make);
+// The holding constructor of class cid in the running platform; null when the class has none
+// or the platform does not run.
+NS_COM ztHoldingConstructorProc ztHoldingConstructorOf(const nsCID& cid);
 
 #endif  // PLATFORM_XPCOM_NSXPCOM_H_

@@ -40,6 +40,24 @@ nsresult ztComponentManager::RegisterModule(nsIModule* module, nsIFile* location
   return rv;
 }
 
+nsresult ztComponentManager::RegisterHoldingConstructor(const nsCID& cid,
+                                                        ztHoldingConstructorProc make) {
+  ClassEntry* entry = EntryOf(cid);
+  if (!m_pRegistering || !entry || entry->module.get() != m_pRegistering) {
+    return NS_ERROR_UNEXPECTED;
+  }
+  // Instances made past the factory answer the class information the factory gives: made now.
+  nsCOMPtr<nsIFactory> factory;
+  nsresult rv = FactoryOf(cid, getter_AddRefs(factory));
+  if (NS_SUCCEEDED(rv)) entry->holding = make;
+  return rv;
+}
+
+ztHoldingConstructorProc ztComponentManager::HoldingConstructorOf(const nsCID& cid) {
+  ClassEntry* entry = EntryOf(cid);
+  return entry ? entry->holding : nullptr;
+}
+
 void ztComponentManager::LoadDirectory(const std::string& directory) {
   PRDir* dir = PR_OpenDir(directory.c_str());
   if (!dir) {
@@ -231,6 +249,7 @@ nsresult ztComponentManager::RegisterFactoryLocation(const nsIID& cid, const cha
   ClassEntry& entry = m_classes[cid];
   entry.module = m_pRegistering;
   entry.factory = nullptr;
+  entry.holding = nullptr;
   entry.contractID = contractID ? contractID : "";
   if (contractID) m_contracts[contractID] = cid;
   return NS_OK;

@@ -17,6 +17,7 @@
 #include "platform/xpcom/nsIComponentRegistrar.h"
 #include "platform/xpcom/nsIModule.h"
 #include "platform/xpcom/nsIServiceManager.h"
+#include "platform/xpcom/nsModuleInfo.h"
 #include "platform/xpcom/ztSupports.h"
 
 class NS_COM ztComponentManager final
@@ -30,6 +31,12 @@ class NS_COM ztComponentManager final
 
   // Registers the classes of module; location names its library (null for built-in ones).
   nsresult RegisterModule(nsIModule* module, nsIFile* location);
+  // Registers make as the holding constructor of class cid, which the module being registered
+  // has just registered (NS_ERROR_UNEXPECTED otherwise), and makes the class's factory, whose
+  // class information the instances answer. A new registration of the class drops it.
+  nsresult RegisterHoldingConstructor(const nsCID& cid, ztHoldingConstructorProc make);
+  // The holding constructor of class cid, or null.
+  ztHoldingConstructorProc HoldingConstructorOf(const nsCID& cid);
   // Loads every library of the directory (in name order) whose name ends in ".so". A library
   // that cannot be loaded, has no NSGetModule or whose module fails is skipped with a line on
   // the log; so is a directory that cannot be read.
@@ -46,6 +53,7 @@ class NS_COM ztComponentManager final
     nsCOMPtr<nsIModule> module;
     std::string contractID;
     nsCOMPtr<nsIFactory> factory;
+    ztHoldingConstructorProc holding = nullptr;
   };
 
   // The classes found last, by the top bits of their identifier's hash: the bridge makes the

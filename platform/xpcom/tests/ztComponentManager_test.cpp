@@ -129,6 +129,51 @@ TEST_F(ComponentManagerTest, ServicesAreMadeOnceAndReleasedAfterTheShutdownNotic
   EXPECT_EQ(NS_GetComponentManager(getter_AddRefs(gone)), NS_ERROR_NOT_INITIALIZED);
 }
 
+// A holding constructor that answers the object it is given.
+nsresult HoldAsIs(void* object, const nsIID&, void** result) {
+  *result = object;
+  return NS_OK;
+}
+
+nsresult RegisterHoldAsIs(nsIComponentManager* manager, nsIFile*, const char*, const char*,
+                          const nsModuleComponentInfo* row) {
+  return ztRegisterHoldingConstructor(manager, row->mCID, &HoldAsIs);
+}
+
+nsModuleInfo ModuleOf(const nsModuleComponentInfo* row) {
+  return {NS_MODULEINFO_VERSION, "holding", row, 1, nullptr, nullptr};
+}
+
+TEST(HoldingConstructorTest, IsRegisteredByItsClassesModuleAndDroppedWithTheClass) {
+  nsIClassInfo* info = nullptr;
+  const nsModuleComponentInfo holding = {"holding",         kCounterCID, nullptr, nullptr,
+                                         &RegisterHoldAsIs, nullptr,     nullptr, nullptr,
+                                         nullptr,           &info,       0};
+  const nsModuleComponentInfo plain = {"plain", kCounterCID, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr,     nullptr, nullptr, 0};
+  const nsModuleInfo holdingInfo = ModuleOf(&holding);
+  const nsModuleInfo plainInfo = ModuleOf(&plain);
+  nsCOMPtr<nsIModule> holdingModule, plainModule;
+  ASSERT_EQ(NS_NewGenericModule2(&holdingInfo, getter_AddRefs(holdingModule)), NS_OK);
+  ASSERT_EQ(NS_NewGenericModule2(&plainInfo, getter_AddRefs(plainModule)), NS_OK);
+  auto* manager = new ztComponentManager();
+  manager->AddRef();
+  EXPECT_EQ(manager->HoldingConstructorOf(kCounterCID), nullptr);
+  ASSERT_EQ(manager->RegisterModule(holdingModule.get(), nullptr), NS_OK);
+  EXPECT_EQ(manager->HoldingConstructorOf(kCounterCID), &HoldAsIs);
+  // Its instances answer the class information, which the class's factory gives.
+  EXPECT_NE(info, nullptr);
+  // Only during the registration of the class's module, and only with the platform's manager.
+  EXPECT_EQ(manager->RegisterHoldingConstructor(kCounterCID, &HoldAsIs), NS_ERROR_UNEXPECTED);
+  EXPECT_EQ(ztRegisterHoldingConstructor(nullptr, kCounterCID, &HoldAsIs), NS_ERROR_INVALID_ARG);
+  // Another module registering the class takes it over without one.
+  ASSERT_EQ(manager->RegisterModule(plainModule.get(), nullptr), NS_OK);
+  EXPECT_EQ(manager->HoldingConstructorOf(kCounterCID), nullptr);
+  manager->Release();
+  // Without a running platform there is none.
+  EXPECT_EQ(ztHoldingConstructorOf(kCounterCID), nullptr);
+}
+
 TEST(GenericModuleTest, RefusesAnotherDescriptorVersion) {
   nsModuleInfo info = {0x14000, "old", nullptr, 0, nullptr, nullptr};
   nsCOMPtr<nsIModule> module;
