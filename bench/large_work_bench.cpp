@@ -7,7 +7,9 @@
 //                   work_MB, source_MB; ZT_LARGE_MEMORY is passed as --memory (1G unless set).
 //   BM_Open/<N>:    opening the work (median_us).
 //   BM_Query/<class>/<N>: median_us and results of an exact look-up (Abandon), a begins-with
-//                   look-up of 50 (aba), a rare-word search (zymotic) and a common one (water).
+//                   look-up of 50 (aba), a rare-word search (zymotic) and a common one (water),
+//                   the best 20 with their snippets; the rare word again with the best 5, as
+//                   many snippets on every work (it has 6 results on GCIDE).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -123,7 +125,7 @@ void BM_Open(benchmark::State& state) {
   });
 }
 
-enum Query { kExact, kBegins, kRare, kCommon };
+enum Query { kExact, kBegins, kRare, kCommon, kRareFive };
 
 void BM_Query(benchmark::State& state) {
   const Query query = static_cast<Query>(state.range(0));
@@ -142,7 +144,8 @@ void BM_Query(benchmark::State& state) {
     }
     std::vector<ZTWorkHit> hits;
     PRUint32 total = 0;
-    work->Search(query == kRare ? "zymotic" : "water", 20, &total, &hits);
+    work->Search(query == kCommon ? "water" : "zymotic", query == kRareFive ? 5 : 20, &total,
+                 &hits);
     return static_cast<size_t>(total);
   });
 }
@@ -152,7 +155,7 @@ void Factors(benchmark::internal::Benchmark* bench) {
 }
 
 void QueriesByFactor(benchmark::internal::Benchmark* bench) {
-  for (int query : {kExact, kBegins, kRare, kCommon}) {
+  for (int query : {kExact, kBegins, kRare, kCommon, kRareFive}) {
     for (int factor : kFactors) bench->Args({query, factor});
   }
 }

@@ -11,7 +11,8 @@ namespace {
 
 const char kWho[] = "ZTFileSystemBuilder::Write";
 // Path resolution reads the lists, the records and the names of every level: those files are
-// read whole when the file system opens. Titles and contents are read on demand.
+// read whole when the file system opens (up to kZtReadWholeLimit each, on demand beyond). Titles
+// and contents are read on demand.
 const char kStructure[] = "PREMAPPED";
 
 // An error naming the first of the numbers that is not below the count of the kind.

@@ -2,10 +2,10 @@
 // (NAME, PARENT, CHILDREN linking "dirlist" with DIRNO, FILES linking "filelist" with FILENO),
 // the file table "files" (NAME, PARENT, TITLE, CONTENT) and the configuration "fs.cfg" that
 // names them. Directory 0 is the root. What path resolution reads (both lists, the records of
-// both tables and the names) is read whole when the file system opens; titles and contents
-// are read on demand. Contents are zlib-compressed in blocks (a read inflates the one block
-// holding the file): a text content is stored with its terminating NUL, a binary one (media)
-// as its bytes, its length in the record.
+// both tables and the names) is read whole when the file system opens, each file up to 1 MiB
+// (larger ones on demand); titles and contents are read on demand. Contents are zlib-compressed in
+// blocks (a read inflates the one block holding the file): a text content is stored with its
+// terminating NUL, a binary one (media) as its bytes, its length in the record.
 #ifndef TOOLS_WRITER_ZTFILESYSTEMBUILDER_H_
 #define TOOLS_WRITER_ZTFILESYSTEMBUILDER_H_
 

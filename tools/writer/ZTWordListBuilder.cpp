@@ -14,8 +14,8 @@ namespace {
 
 const char kWho[] = "ZTWordListBuilder::Write";
 const PRUint32 kLinkPageSize = 64;
-// The tables that links lead to hold only numbers: read whole when they open, each link's
-// records are then shared from memory.
+// The tables that links lead to hold only numbers: read whole when they open (up to
+// kZtReadWholeLimit, on demand beyond), each link's records are then shared from memory.
 const char kLinkTableMode[] = "PREMAPPED";
 // Blocks of sorted words and keys: their repeats are short and near, which level 1 finds as
 // well as level 2 (it stores them 1 % smaller, in less time).

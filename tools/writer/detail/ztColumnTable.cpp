@@ -1,5 +1,6 @@
 #include "tools/writer/detail/ztColumnTable.h"
 
+#include <plstr.h>
 #include <prio.h>
 
 #include <algorithm>
@@ -17,6 +18,13 @@ struct Extent {
   bool m_bConsecutive = true;  // links: each range begins where the previous one ends
   PRUint64 m_uEnd = 0;         // links: where the last range ends
 };
+
+// A file asked to be read whole when its table opens is read on demand when larger than the
+// limit: what opening a table reads stays the same however large the table grows.
+const char* BoundedMode(const char* mode, PRUint64 bytes) {
+  const bool whole = mode && PL_strcasecmp(mode, "PREMAPPED") == 0;
+  return whole && bytes > kZtReadWholeLimit ? nullptr : mode;
+}
 
 bool IsData(const ztColumn& column) {
   return column.m_cKind == 't' || column.m_cKind == 'b';
@@ -51,7 +59,7 @@ int Declare(ZTTableWriter* writer, const ztColumn& column, const Extent& extent,
     ZTDataFieldSpec spec;
     spec.m_pcOffsetType = ztUnsignedType(extent.m_uFirst);
     spec.m_pcCountType = ztUnsignedType(extent.m_uCount);
-    spec.m_pcOpenMode = column.m_pcOpenMode;
+    spec.m_pcOpenMode = BoundedMode(column.m_pcOpenMode, extent.m_uFirst);
     spec.m_bCompressed = column.m_uBlockSize > 0;
     spec.m_iLevel = column.m_iLevel;
     const int rc = spec.m_bCompressed ? writer->SetBlockSize(column.m_uBlockSize) : ZT_OK;
@@ -112,6 +120,7 @@ int ztWriteColumnTable(const std::string& path, const std::vector<ztColumn>& col
   if (rc == 0) rc = rows.GetError();
   if (rc == 0 && keyed) rc = writer.SetLookupField(0);
   if (rc == 0) rc = writer.SetPageSize(pageSize);
+  openMode = BoundedMode(openMode, PRUint64(writer.GetRecordSize()) * rows.GetRowCount());
   if (rc == 0 && openMode) rc = writer.SetOpenMode(openMode);
   if (rc == 0) rc = writer.Begin(path.c_str());
   ZTWriterRow out(writer.GetFieldCount());

@@ -9,14 +9,18 @@
 #include <string>
 #include <vector>
 
+// The largest file the open mode PREMAPPED (read whole when the table opens) is kept for:
+// ztWriteColumnTable leaves a larger file to the reader's default, read on demand.
+const PRUint64 kZtReadWholeLimit = 1 << 20;
+
 // One column: a text (stored with its NUL), bytes (stored as they are, with their length), a
 // number or a link (first, count) into a sibling table.
 struct ztColumn {
   const char* m_pcName;
   char m_cKind;           // 't', 'b', 'n' or 'l'
   const char* m_pcTable;  // links: the sibling table's directory name
-  // texts and bytes: how the reader opens the content file (ZTTableWriter::SetOpenMode); null:
-  // its default.
+  // texts and bytes: how the reader opens the content file (ZTTableWriter::SetOpenMode, PREMAPPED
+  // only up to kZtReadWholeLimit); null: its default.
   const char* m_pcOpenMode = nullptr;
   // texts and bytes: compressed in blocks of this many logical bytes; 0: plain. The columns of
   // one table that are compressed share one block size.
@@ -79,7 +83,8 @@ class ztCellRows : public ztRowSource {
 const char* ztUnsignedType(PRUint64 max);
 
 // Writes the table whose directory is path; the first column is the lookup field when keyed
-// is set (rows then come in key order). openMode, when given, is the record file's open mode;
+// is set (rows then come in key order). openMode, when given, is the record file's open mode
+// (PREMAPPED only up to kZtReadWholeLimit);
 // with compressed, the record file is compressed in blocks of whole pages
 // (ZTTableWriter::SetRecordCompression). Rows whose cells do not match the columns are refused
 // (ZT_E_INVALID).

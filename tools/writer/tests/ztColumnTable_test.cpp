@@ -69,6 +69,44 @@ TEST(ztColumnTableTest, RowsThatDoNotFitTheColumnsAreRefused) {
   }
 }
 
+// Whether the section of config headed by header asks for its file to be read whole.
+bool ReadWhole(const std::string& config, const std::string& header) {
+  const size_t start = config.find(header + "\n");
+  const size_t end = config.find("\n[", start + 1);
+  const size_t mode = config.find("OPENMODE=PREMAPPED", start);
+  return start != std::string::npos && mode < end;
+}
+
+// Files asked to be read whole when their table opens are, up to the limit; larger ones are
+// read on demand, so that opening a large work reads no more than a small one.
+TEST(ztColumnTableTest, OnlyFilesWithinTheLimitAreReadWholeWhenTheTableOpens) {
+  const struct {
+    size_t rows;
+    size_t textLength;
+    bool recordsWhole, textsWhole;
+  } cases[] = {{4, 10, true, true},
+               {kZtReadWholeLimit / 2, 0, false, true},  // 8-byte records, a NUL each
+               {1, kZtReadWholeLimit, true, false}};
+  for (const auto& c : cases) {
+    const std::string text(c.textLength, 'a');
+    ztCellRows rows(2);
+    rows.Reserve(c.rows);
+    for (size_t r = 0; r < c.rows; ++r) {
+      rows.AddText(text);
+      rows.AddNumber(0x1000000);
+    }
+    ztTempDir dir;
+    ASSERT_EQ(
+        ztWriteColumnTable(dir.File("t"), {{"T", 't', nullptr, "PREMAPPED"}, {"N", 'n', nullptr}},
+                           rows, false, 64, "PREMAPPED"),
+        0)
+        << ztTakeLog();
+    const std::string config = ztReadFile(dir.File("t/config.cft"));
+    EXPECT_EQ(ReadWhole(config, "[DAT]"), c.recordsWhole) << c.rows << "\n" << config;
+    EXPECT_EQ(ReadWhole(config, "[$T]"), c.textsWhole) << c.rows << "\n" << config;
+  }
+}
+
 // The logical and stored bytes of the blocks a catalog lists.
 std::pair<size_t, size_t> CatalogSizes(const std::string& path) {
   const std::string bytes = ztReadFile(path);

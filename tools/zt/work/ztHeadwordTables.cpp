@@ -81,7 +81,7 @@ int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* s
   }
   std::vector<std::vector<PRUint32>>().swap(m_entries);
   std::vector<ZTBuilderWord>().swap(words);
-  // Read whole when the work opens: every look-up follows links into it.
+  // Read whole when the work opens, up to kZtReadWholeLimit: every look-up follows links into it.
   int rc = ztWriteColumnTable(directory + "/" + kZtEntryTable, {{kZtEntryField, 'n', nullptr}},
                               rows, false, 64, "PREMAPPED");
   if (rc) return rc;
