@@ -26,6 +26,7 @@ export class HeadwordList {
   show(items) {
     this.source = null;
     this.items = items;
+    this.asked++; // a reading of rows under way is for a list no longer shown
     this.element.classList.remove("rows");
     this.element.style.height = "";
     this.element.replaceChildren(...items.map((item, index) => this.row(item, index)));
@@ -71,6 +72,7 @@ export class HeadwordList {
 
   // Reads the missing rows in sight and margin rows beyond each edge, then shows them.
   async read(margin) {
+    if (!this.source) return;
     const asked = this.asked;
     const top = Math.floor(Math.max(0, this.scroller.scrollTop - this.element.offsetTop) / kRowHeight);
     const first = Math.max(0, top - margin);
