@@ -16,6 +16,9 @@ const char kOnlyWorksPages[] = R"([
   {"trigger": {"url-filter": "^about:"}, "action": {"type": "ignore-previous-rules"}}
 ])";
 
+// The pane of an article view, kept on the view while the pane lives.
+const char kPaneKey[] = "zt-article-pane";
+
 std::string WithoutFragment(const std::string& url) {
   return url.substr(0, url.find('#'));
 }
@@ -58,6 +61,7 @@ ztArticlePane::ztArticlePane(GtkOverlay* overlay, WebKitWebView* reader,
 ztArticlePane::~ztArticlePane() {
   g_signal_handlers_disconnect_by_data(m_pOverlay, this);
   if (!m_pView) return;
+  g_object_set_data(G_OBJECT(m_pView), kPaneKey, nullptr);
   g_signal_handlers_disconnect_by_data(m_pView, this);
   g_signal_handlers_disconnect_by_data(webkit_web_view_get_find_controller(m_pView), this);
 }
@@ -102,8 +106,8 @@ WebKitWebView* ztArticlePane::View() {
   WebKitFindController* finder = webkit_web_view_get_find_controller(m_pView);
   g_signal_connect(finder, "counted-matches", G_CALLBACK(&OnFound), this);
   g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(&OnNotFound), this);
-  // Compiled once into the user's cache, then added to the view (a page shown before it is
-  // ready loads without it: the filter only keeps requests from leaving the machine).
+  // Compiled once into the user's cache, then added to the view; no article loads before.
+  g_object_set_data(G_OBJECT(m_pView), kPaneKey, this);
   gchar* path = g_build_filename(g_get_user_cache_dir(), "ztreader", "content-filters", nullptr);
   WebKitUserContentFilterStore* store = webkit_user_content_filter_store_new(path);
   g_free(path);
@@ -129,7 +133,16 @@ void ztArticlePane::OnFilterSaved(GObject* store, GAsyncResult* result, gpointer
     g_warning("lyn: the articles' content filter is not used: %s", error ? error->message : "");
     g_clear_error(&error);
   }
+  auto* pane = static_cast<ztArticlePane*>(g_object_get_data(G_OBJECT(view), kPaneKey));
+  if (pane) pane->FilterReady();
   g_object_unref(view);
+}
+
+void ztArticlePane::FilterReady() {
+  m_bFiltered = true;
+  if (m_sWaiting.empty()) return;
+  Load(m_sWaiting);
+  m_sWaiting.clear();
 }
 
 void ztArticlePane::Show(const std::string& url) {
@@ -157,8 +170,13 @@ void ztArticlePane::Place(int x, int y, int width, int height) {
   if (m_bShown) gtk_widget_queue_resize(GTK_WIDGET(m_pView));
 }
 
+// Before the content filter is in place, the page waits for it (the last one asked for).
 void ztArticlePane::Load(const std::string& url) {
   m_sPage = WithoutFragment(url);
+  if (!m_bFiltered) {
+    m_sWaiting = url;
+    return;
+  }
   webkit_web_view_load_uri(m_pView, url.c_str());
 }
 

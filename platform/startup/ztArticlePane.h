@@ -53,8 +53,10 @@ class ztArticlePane {
   static gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer self);
   static void OnFound(WebKitFindController* finder, guint count, gpointer self);
   static void OnNotFound(WebKitFindController* finder, gpointer self);
-  // Adds the content filter, once compiled, to the article view.
+  // Adds the content filter, once compiled, to the article view, then loads the page asked
+  // for meanwhile.
   static void OnFilterSaved(GObject* store, GAsyncResult* result, gpointer view);
+  void FilterReady();
 
   GtkOverlay* m_pOverlay;
   WebKitWebView* m_pReader;
@@ -62,8 +64,10 @@ class ztArticlePane {
   std::function<WebKitWebView*()> m_article;
   std::function<void(const std::string&)> m_tell;
   GdkRectangle m_place = {0, 0, 1, 1};
-  std::string m_sPage;  // the page asked for, without its fragment
-  std::string m_sFind;  // the text found last
+  std::string m_sPage;       // the page asked for, without its fragment
+  std::string m_sFind;       // the text found last
+  std::string m_sWaiting;    // the page asked for before the content filter was in place
+  bool m_bFiltered = false;  // the content filter is in place (or could not be made)
   bool m_bShown = false;
 };
 
