@@ -103,6 +103,8 @@ WebKitWebView* ztArticlePane::View() {
   if (m_pView) return m_pView;
   m_pView = m_article();
   g_signal_connect(m_pView, "key-press-event", G_CALLBACK(&OnKey), this);
+  g_signal_connect(m_pView, "button-press-event", G_CALLBACK(&OnButton), this);
+  g_signal_connect(m_pView, "load-changed", G_CALLBACK(&OnLoad), this);
   WebKitFindController* finder = webkit_web_view_get_find_controller(m_pView);
   g_signal_connect(finder, "counted-matches", G_CALLBACK(&OnFound), this);
   g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(&OnNotFound), this);
@@ -246,13 +248,34 @@ gboolean ztArticlePane::OnPosition(GtkOverlay* /*overlay*/, GtkWidget* widget,
   return TRUE;
 }
 
-// The reader's keys go to the reader's page, with the focus.
+// The reader's keys go to the reader's page, with the focus; the article keeps the others.
 gboolean ztArticlePane::OnKey(GtkWidget* /*widget*/, GdkEventKey* event, gpointer self) {
   auto* pane = static_cast<ztArticlePane*>(self);
+  pane->m_iPressed = g_get_monotonic_time();
   if (!pane->m_bShown || !IsReaderKey(event)) return FALSE;
   gtk_widget_grab_focus(GTK_WIDGET(pane->m_pReader));
   gtk_widget_event(GTK_WIDGET(pane->m_pReader), reinterpret_cast<GdkEvent*>(event));
   return TRUE;
+}
+
+gboolean ztArticlePane::OnButton(GtkWidget* /*widget*/, GdkEventButton* /*event*/, gpointer self) {
+  static_cast<ztArticlePane*>(self)->m_iPressed = g_get_monotonic_time();
+  return FALSE;
+}
+
+void ztArticlePane::OnLoad(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
+  auto* pane = static_cast<ztArticlePane*>(self);
+  if (event != WEBKIT_LOAD_FINISHED || !pane->m_bShown) return;
+  const char* url = webkit_web_view_get_uri(view);
+  pane->Tell(nlohmann::json({{"loaded", url ? url : ""}})
+                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+std::string ztArticlePane::LinkEvent(const std::string& url) const {
+  nlohmann::json event = {{"link", url}};
+  const gint64 since = g_get_monotonic_time() - m_iPressed;
+  if (since < G_USEC_PER_SEC) event["since"] = static_cast<double>(since) / 1000;
+  return event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void ztArticlePane::OnFound(WebKitFindController* /*finder*/, guint count, gpointer self) {
@@ -274,8 +297,7 @@ gboolean ztArticlePane::Decide(WebKitPolicyDecision* decision, WebKitPolicyDecis
   if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && asked) return FALSE;
   webkit_policy_decision_ignore(decision);
   if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
-    Tell(nlohmann::json({{"link", url}})
-             .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Tell(LinkEvent(url));
   }
   return TRUE;
 }

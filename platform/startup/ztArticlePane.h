@@ -7,7 +7,9 @@
 //
 // Messages, JSON objects by "op": show {url, rect}, place {rect}, hide, hit {anchor},
 // zoom {level}, find {text, backwards}, focus, style {css}; rect is [x, y, width, height] in
-// the page's pixels. Events: {"link": url}, {"found": count}, {"lookup": word}.
+// the page's pixels. Events: {"link": url, "since": ms}, {"loaded": url}, {"found": count},
+// {"lookup": word}; "since" is the time from the key press or click in the article that
+// followed the link (when one did, within a second), "loaded" tells a page shown here loaded.
 #ifndef PLATFORM_STARTUP_ZTARTICLEPANE_H_
 #define PLATFORM_STARTUP_ZTARTICLEPANE_H_
 
@@ -51,6 +53,10 @@ class ztArticlePane {
   static gboolean OnPosition(GtkOverlay* overlay, GtkWidget* widget, GdkRectangle* allocation,
                              gpointer self);
   static gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer self);
+  static gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer self);
+  static void OnLoad(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  // The link event of url, with the time since the article's last key press or click.
+  std::string LinkEvent(const std::string& url) const;
   static void OnFound(WebKitFindController* finder, guint count, gpointer self);
   static void OnNotFound(WebKitFindController* finder, gpointer self);
   // Adds the content filter, once compiled, to the article view, then loads the page asked
@@ -69,6 +75,7 @@ class ztArticlePane {
   std::string m_sWaiting;    // the page asked for before the content filter was in place
   bool m_bFiltered = false;  // the content filter is in place (or could not be made)
   bool m_bShown = false;
+  gint64 m_iPressed = 0;  // the monotonic time of the article's last key press or click
 };
 
 #endif  // PLATFORM_STARTUP_ZTARTICLEPANE_H_

@@ -69,6 +69,7 @@ const entries = new Entries(document.getElementById("entries"), (files, at) =>
   read(current, files, at, true).catch(fail)
 );
 view.listen((detail) => {
+  if (detail.since !== undefined) timing.pressedAgo(detail.since);
   if (detail.lookup !== undefined) lookUp(detail.lookup);
 });
 
@@ -235,18 +236,21 @@ async function open(item, remember) {
 }
 
 // Reads the entry at `at` of an item's entries: its article, the bar of its entries, its
-// pronunciation and its note; a new one goes into the history.
+// pronunciation and its note; a new one goes into the history. The article comes first: the
+// other calls would hold back lyn's loop, which loads it.
 async function read(item, files, at, remember) {
   const file = files[at];
-  view.show(await work.page(file, item.query || ""));
+  const shown = view.show(await work.page(file, item.query || ""));
   entries.show(files, at);
-  sound.show(file);
   reading = item.label;
-  measured();
   current = { label: item.label, file: file, query: item.query || "", key: files.length > 1 };
+  const entry = current;
+  await shown;
+  measured();
+  sound.show(file);
   note.hidden = false;
   note.value = await notes.read(workDirectory, file);
-  if (remember) keep(current);
+  if (remember) keep(entry);
   showState(status.textContent);
 }
 
