@@ -167,8 +167,11 @@ void ztArticlePane::Hide() {
   gtk_container_remove(GTK_CONTAINER(m_pOverlay), GTK_WIDGET(m_pView));
 }
 
+// The view is laid out again only when its place changed (each article shown tells it).
 void ztArticlePane::Place(int x, int y, int width, int height) {
-  m_place = {x, y, std::max(width, 1), std::max(height, 1)};
+  const GdkRectangle place = {x, y, std::max(width, 1), std::max(height, 1)};
+  if (gdk_rectangle_equal(&place, &m_place)) return;
+  m_place = place;
   if (m_bShown) gtk_widget_queue_resize(GTK_WIDGET(m_pView));
 }
 
