@@ -16,6 +16,9 @@ const char kOnlyWorksPages[] = R"([
   {"trigger": {"url-filter": "^about:"}, "action": {"type": "ignore-previous-rules"}}
 ])";
 
+// The pane of an article view, kept on the view while the pane lives.
+const char kPaneKey[] = "zt-article-pane";
+
 std::string WithoutFragment(const std::string& url) {
   return url.substr(0, url.find('#'));
 }
@@ -58,6 +61,7 @@ ztArticlePane::ztArticlePane(GtkOverlay* overlay, WebKitWebView* reader,
 ztArticlePane::~ztArticlePane() {
   g_signal_handlers_disconnect_by_data(m_pOverlay, this);
   if (!m_pView) return;
+  g_object_set_data(G_OBJECT(m_pView), kPaneKey, nullptr);
   g_signal_handlers_disconnect_by_data(m_pView, this);
   g_signal_handlers_disconnect_by_data(webkit_web_view_get_find_controller(m_pView), this);
 }
@@ -99,11 +103,13 @@ WebKitWebView* ztArticlePane::View() {
   if (m_pView) return m_pView;
   m_pView = m_article();
   g_signal_connect(m_pView, "key-press-event", G_CALLBACK(&OnKey), this);
+  g_signal_connect(m_pView, "button-press-event", G_CALLBACK(&OnButton), this);
+  g_signal_connect(m_pView, "load-changed", G_CALLBACK(&OnLoad), this);
   WebKitFindController* finder = webkit_web_view_get_find_controller(m_pView);
   g_signal_connect(finder, "counted-matches", G_CALLBACK(&OnFound), this);
   g_signal_connect(finder, "failed-to-find-text", G_CALLBACK(&OnNotFound), this);
-  // Compiled once into the user's cache, then added to the view (a page shown before it is
-  // ready loads without it: the filter only keeps requests from leaving the machine).
+  // Compiled once into the user's cache, then added to the view; no article loads before.
+  g_object_set_data(G_OBJECT(m_pView), kPaneKey, this);
   gchar* path = g_build_filename(g_get_user_cache_dir(), "ztreader", "content-filters", nullptr);
   WebKitUserContentFilterStore* store = webkit_user_content_filter_store_new(path);
   g_free(path);
@@ -129,7 +135,16 @@ void ztArticlePane::OnFilterSaved(GObject* store, GAsyncResult* result, gpointer
     g_warning("lyn: the articles' content filter is not used: %s", error ? error->message : "");
     g_clear_error(&error);
   }
+  auto* pane = static_cast<ztArticlePane*>(g_object_get_data(G_OBJECT(view), kPaneKey));
+  if (pane) pane->FilterReady();
   g_object_unref(view);
+}
+
+void ztArticlePane::FilterReady() {
+  m_bFiltered = true;
+  if (m_sWaiting.empty()) return;
+  Load(m_sWaiting);
+  m_sWaiting.clear();
 }
 
 void ztArticlePane::Show(const std::string& url) {
@@ -152,13 +167,21 @@ void ztArticlePane::Hide() {
   gtk_container_remove(GTK_CONTAINER(m_pOverlay), GTK_WIDGET(m_pView));
 }
 
+// The view is laid out again only when its place changed (each article shown tells it).
 void ztArticlePane::Place(int x, int y, int width, int height) {
-  m_place = {x, y, std::max(width, 1), std::max(height, 1)};
+  const GdkRectangle place = {x, y, std::max(width, 1), std::max(height, 1)};
+  if (gdk_rectangle_equal(&place, &m_place)) return;
+  m_place = place;
   if (m_bShown) gtk_widget_queue_resize(GTK_WIDGET(m_pView));
 }
 
+// Before the content filter is in place, the page waits for it (the last one asked for).
 void ztArticlePane::Load(const std::string& url) {
   m_sPage = WithoutFragment(url);
+  if (!m_bFiltered) {
+    m_sWaiting = url;
+    return;
+  }
   webkit_web_view_load_uri(m_pView, url.c_str());
 }
 
@@ -228,13 +251,34 @@ gboolean ztArticlePane::OnPosition(GtkOverlay* /*overlay*/, GtkWidget* widget,
   return TRUE;
 }
 
-// The reader's keys go to the reader's page, with the focus.
+// The reader's keys go to the reader's page, with the focus; the article keeps the others.
 gboolean ztArticlePane::OnKey(GtkWidget* /*widget*/, GdkEventKey* event, gpointer self) {
   auto* pane = static_cast<ztArticlePane*>(self);
+  pane->m_iPressed = g_get_monotonic_time();
   if (!pane->m_bShown || !IsReaderKey(event)) return FALSE;
   gtk_widget_grab_focus(GTK_WIDGET(pane->m_pReader));
   gtk_widget_event(GTK_WIDGET(pane->m_pReader), reinterpret_cast<GdkEvent*>(event));
   return TRUE;
+}
+
+gboolean ztArticlePane::OnButton(GtkWidget* /*widget*/, GdkEventButton* /*event*/, gpointer self) {
+  static_cast<ztArticlePane*>(self)->m_iPressed = g_get_monotonic_time();
+  return FALSE;
+}
+
+void ztArticlePane::OnLoad(WebKitWebView* view, WebKitLoadEvent event, gpointer self) {
+  auto* pane = static_cast<ztArticlePane*>(self);
+  if (event != WEBKIT_LOAD_FINISHED || !pane->m_bShown) return;
+  const char* url = webkit_web_view_get_uri(view);
+  pane->Tell(nlohmann::json({{"loaded", url ? url : ""}})
+                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+std::string ztArticlePane::LinkEvent(const std::string& url) const {
+  nlohmann::json event = {{"link", url}};
+  const gint64 since = g_get_monotonic_time() - m_iPressed;
+  if (since < G_USEC_PER_SEC) event["since"] = static_cast<double>(since) / 1000;
+  return event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void ztArticlePane::OnFound(WebKitFindController* /*finder*/, guint count, gpointer self) {
@@ -256,8 +300,7 @@ gboolean ztArticlePane::Decide(WebKitPolicyDecision* decision, WebKitPolicyDecis
   if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && asked) return FALSE;
   webkit_policy_decision_ignore(decision);
   if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
-    Tell(nlohmann::json({{"link", url}})
-             .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Tell(LinkEvent(url));
   }
   return TRUE;
 }

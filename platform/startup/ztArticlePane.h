@@ -7,7 +7,9 @@
 //
 // Messages, JSON objects by "op": show {url, rect}, place {rect}, hide, hit {anchor},
 // zoom {level}, find {text, backwards}, focus, style {css}; rect is [x, y, width, height] in
-// the page's pixels. Events: {"link": url}, {"found": count}, {"lookup": word}.
+// the page's pixels. Events: {"link": url, "since": ms}, {"loaded": url}, {"found": count},
+// {"lookup": word}; "since" is the time from the key press or click in the article that
+// followed the link (when one did, within a second), "loaded" tells a page shown here loaded.
 #ifndef PLATFORM_STARTUP_ZTARTICLEPANE_H_
 #define PLATFORM_STARTUP_ZTARTICLEPANE_H_
 
@@ -51,10 +53,16 @@ class ztArticlePane {
   static gboolean OnPosition(GtkOverlay* overlay, GtkWidget* widget, GdkRectangle* allocation,
                              gpointer self);
   static gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer self);
+  static gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer self);
+  static void OnLoad(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  // The link event of url, with the time since the article's last key press or click.
+  std::string LinkEvent(const std::string& url) const;
   static void OnFound(WebKitFindController* finder, guint count, gpointer self);
   static void OnNotFound(WebKitFindController* finder, gpointer self);
-  // Adds the content filter, once compiled, to the article view.
+  // Adds the content filter, once compiled, to the article view, then loads the page asked
+  // for meanwhile.
   static void OnFilterSaved(GObject* store, GAsyncResult* result, gpointer view);
+  void FilterReady();
 
   GtkOverlay* m_pOverlay;
   WebKitWebView* m_pReader;
@@ -62,9 +70,12 @@ class ztArticlePane {
   std::function<WebKitWebView*()> m_article;
   std::function<void(const std::string&)> m_tell;
   GdkRectangle m_place = {0, 0, 1, 1};
-  std::string m_sPage;  // the page asked for, without its fragment
-  std::string m_sFind;  // the text found last
+  std::string m_sPage;       // the page asked for, without its fragment
+  std::string m_sFind;       // the text found last
+  std::string m_sWaiting;    // the page asked for before the content filter was in place
+  bool m_bFiltered = false;  // the content filter is in place (or could not be made)
   bool m_bShown = false;
+  gint64 m_iPressed = 0;  // the monotonic time of the article's last key press or click
 };
 
 #endif  // PLATFORM_STARTUP_ZTARTICLEPANE_H_

@@ -316,6 +316,28 @@ TEST_F(ReaderWindowTest, SuggestsHeadwordsAsTheUserTypes) {
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
 }
 
+// A row stands for the entries of all its spellings (the sample's pâte and pâté): the bar
+// above the article leads from one to the other, and back and forward follow the entry read.
+TEST_F(ReaderWindowTest, ReadsEveryEntryOfARow) {
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  Play(WaitForWindow(kWorkTitle, lyn), "entries",
+       {{"typed", {"key", "alt+2", "type", "--delay", "15", "pate"}, "› pâté — 1 found"},
+        {"first", {"key", "Return"}, "pâté — Entry 1 of 2 — › pâté —"},
+        {"second", {"key", "alt+Next"}, "pâté — Entry 2 of 2 — › pâté —"},
+        {"past-the-last", {"key", "alt+Next"}, "pâté — Entry 2 of 2 — › pâté —"},
+        {"back", {"key", "alt+Left"}, "pâté — Entry 1 of 2 — › pâté —"},
+        {"forward", {"key", "alt+Right"}, "pâté — Entry 2 of 2 — › pâté —"},
+        {"previous", {"key", "alt+Prior"}, "pâté — Entry 1 of 2 — › pâté —"}});
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+  // Each entry read went into the profile's history by its own article.
+  const std::string prefs = ztReadFile(m_data.path() + "/ztreader/profiles/default/prefs.json");
+  const auto history =
+      nlohmann::json::parse(nlohmann::json::parse(prefs)["reader.history"].get<std::string>());
+  ASSERT_EQ(history.size(), 3u) << history;
+  EXPECT_NE(history[0]["file"], history[1]["file"]) << history;
+  EXPECT_EQ(history[2]["file"], history[0]["file"]) << history;
+}
+
 // The headword list of GCIDE (the work the run command imports into its cache), when the
 // cache has it: every one of its keys a scroll away, one row for the spellings of a key.
 TEST_F(ReaderWindowTest, ScrollsThroughEveryHeadwordOfGcide) {
@@ -333,7 +355,13 @@ TEST_F(ReaderWindowTest, ScrollsThroughEveryHeadwordOfGcide) {
         {"exact",
          {"key", "ctrl+l", "alt+2", "type", "--delay", "15", "centre"},
          "› centre — 1 found"},
-        {"entries", {"key", "Return"}, "centre — › centre"}});
+        {"entries", {"key", "Return"}, "centre — Entry 1 of 3 — › centre"},
+        {"second-entry", {"key", "alt+Next"}, "centre — Entry 2 of 3 — › centre"},
+        {"colour",
+         {"key", "ctrl+l", "alt+1", "type", "--delay", "15", "colour"},
+         "› colour — 5 found"},
+        {"colour-entry", {"key", "Return", "alt+Next"}, "colour — Entry 2 of 2 — › colour"},
+        {"suggested", {"key", "ctrl+l", "type", "--delay", "15", "lexi"}, "› lexical — "}});
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
 }
 

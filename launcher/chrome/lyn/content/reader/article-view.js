@@ -1,7 +1,7 @@
 // The article pane. Articles are pages of the work ("zt://" addresses), which are not ours:
 // lyn shows them over this pane's place in a view where no script runs (not even the
 // reader's), and tells this page, by the document event "lyn-article", of the links followed
-// in them and of what a find counted. Hits are the anchors zthlt_N of the page's hlt
+// in them, of the pages loaded and of what a find counted. Hits are the anchors zthlt_N of the page's hlt
 // positions, walked by scrolling the view to them; zoom and find act on that view.
 const kVariables = ["--text", "--paper", "--link", "--mark", "--current"];
 const kZooms = [0.5, 0.67, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3];
@@ -27,6 +27,8 @@ export class ArticleView {
     this.hits = [];
     this.current = -1;
     this.shown = false;
+    this.page = ""; // the page shown, without its fragment
+    this.loaded = () => {}; // resolves the promise of the page being shown
     this.zoom = kZooms.indexOf(1);
     new ResizeObserver(() => this.place()).observe(host);
     window.addEventListener("resize", () => this.place());
@@ -41,8 +43,9 @@ export class ArticleView {
       });
   }
 
-  // Events of lyn: {link}, {found}, {lookup}; those not the pane's go to the listeners.
+  // Events of lyn: {link, since}, {loaded}, {found}, {lookup}; all go to the listeners too.
   heard(detail) {
+    if (detail.loaded !== undefined && !detail.loaded.startsWith("about:")) this.loaded();
     if (detail.link !== undefined) this.onLink(detail.link);
     this.listeners.forEach((listener) => listener(detail));
   }
@@ -67,8 +70,12 @@ export class ArticleView {
     ask({ op: "style", css: ":root { " + colours.join(" ") + " }\n" + this.css });
   }
 
-  // Shows the page of url, scrolled to its first hit.
+  // Shows the page of url, scrolled to its first hit; resolves once lyn has loaded it (at once
+  // when only its hit changes).
   show(url) {
+    const page = url.replace(/#.*$/, "");
+    const same = this.shown && page === this.page;
+    this.page = page;
     this.hits = hitsOf(url);
     this.current = this.hits.length ? 0 : -1;
     this.shown = true;
@@ -76,7 +83,10 @@ export class ArticleView {
     this.bar.hidden = this.hits.length === 0;
     this.count();
     const anchor = this.hits.length ? "#zthlt_" + this.hits[0] : "";
+    const shown = new Promise((resolve) => (this.loaded = resolve));
     ask({ op: "show", url: url + anchor, rect: this.rect() });
+    if (same) this.loaded();
+    return shown;
   }
 
   // No article: the pane says why instead of keeping the last one.
@@ -84,6 +94,7 @@ export class ArticleView {
     this.hits = [];
     this.current = -1;
     this.shown = false;
+    this.page = "";
     this.bar.hidden = true;
     this.host.replaceChildren();
     const empty = document.createElement("p");

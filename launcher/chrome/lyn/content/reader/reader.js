@@ -14,6 +14,7 @@ import * as timing from "./timing.js";
 import * as documents from "./documents.js";
 import { FindBar } from "./find-bar.js";
 import { Pronunciation } from "./pronunciation.js";
+import { Entries } from "./entries.js";
 
 const kLimit = 200;
 const kResults = 20;
@@ -26,7 +27,7 @@ const history = new History();
 let workTitle = "";
 let workDirectory = "";
 let language = "";
-let current = null; // the entry read: {label, file}
+let current = null; // the entry read: {label, file, query, key}
 let noteTimer = 0;
 const note = document.getElementById("note");
 let kept = []; // the entries read, of every work, as the profile keeps them
@@ -63,7 +64,12 @@ const finder = new FindBar(view, document.getElementById("findbar"), mode, () =>
 const sound = new Pronunciation(document.getElementById("sound"), () =>
   showState(status.textContent)
 );
+// Another entry of the row read is read in its place.
+const entries = new Entries(document.getElementById("entries"), (files, at) =>
+  read(current, files, at, true).catch(fail)
+);
 view.listen((detail) => {
+  if (detail.since !== undefined) timing.pressedAgo(detail.since);
   if (detail.lookup !== undefined) lookUp(detail.lookup);
 });
 
@@ -74,6 +80,7 @@ function showState(summary) {
   const selected = list.current();
   document.title = [
     reading || workTitle,
+    reading && entries.summary(),
     selected && "› " + selected.label,
     summary,
     hits && text.hits + " " + hits,
@@ -188,8 +195,8 @@ async function searchText(query) {
   }));
 }
 
-// The entries of a row of the headword list are those of every spelling of its key, shown
-// one after another; any other item is one entry.
+// The entries of a row of the headword list (and of an entry read from one, `key`) are those
+// of every spelling of its key; any other item is one entry.
 async function entriesOf(item) {
   if (item.row === undefined && !item.key) return [item.file];
   const found = await work.lookup(item.label, 0, 1000);
@@ -199,6 +206,7 @@ async function entriesOf(item) {
 // Nothing found: the article of an earlier look-up is no longer shown.
 function forget() {
   view.clear(text.none);
+  entries.show([], 0);
   sound.show();
   reading = "";
   current = null;
@@ -215,22 +223,35 @@ async function lookUp(word) {
   if (first && !first.suggestion) open(first, true);
 }
 
+// Opens an item: its first entry, or the one it names (an entry of the history).
 async function open(item, remember) {
   try {
     const files = await entriesOf(item);
     if (!files.length) return;
-    view.show(await work.page(files[0], item.query || ""));
-    sound.show(files[0]);
-    reading = item.label;
-    measured();
-    current = { label: item.label, file: files[0] };
-    note.hidden = false;
-    note.value = await notes.read(workDirectory, files[0]);
-    if (remember) keep({ label: item.label, file: files[0], query: item.query, key: files.length > 1 });
-    showState(status.textContent);
+    suggestions.hide();
+    await read(item, files, Math.max(0, files.indexOf(item.file)), remember);
   } catch (error) {
     fail(error);
   }
+}
+
+// Reads the entry at `at` of an item's entries: its article, the bar of its entries, its
+// pronunciation and its note; a new one goes into the history. The article comes first: the
+// other calls would hold back lyn's loop, which loads it.
+async function read(item, files, at, remember) {
+  const file = files[at];
+  const shown = view.show(await work.page(file, item.query || ""));
+  entries.show(files, at);
+  reading = item.label;
+  current = { label: item.label, file: file, query: item.query || "", key: files.length > 1 };
+  const entry = current;
+  await shown;
+  measured();
+  sound.show(file);
+  note.hidden = false;
+  note.value = await notes.read(workDirectory, file);
+  if (remember) keep(entry);
+  showState(status.textContent);
 }
 
 // A link between entries: "see:WORD" names a headword, a page of the work an article. Any
@@ -303,6 +324,8 @@ function onKey(event) {
     view.step(event.shiftKey ? -1 : 1);
   } else if (event.altKey && (event.key === "ArrowLeft" || event.key === "ArrowRight")) {
     go(event.key === "ArrowLeft" ? -1 : 1);
+  } else if (event.altKey && (event.key === "PageDown" || event.key === "PageUp")) {
+    entries.step(event.key === "PageDown" ? 1 : -1);
   } else if (event.altKey && event.key >= "1" && event.key <= String(mode.length)) {
     mode.selectedIndex = Number(event.key) - 1;
     update();
@@ -325,6 +348,8 @@ function onKey(event) {
   } else {
     const moved = document.activeElement === field && list.key(listKey(event));
     if (!moved) return;
+    // The list's selection, moved by the keys, is no longer under the suggestions.
+    suggestions.hide();
     event.preventDefault();
     moved.then(() => showState(status.textContent));
     return;

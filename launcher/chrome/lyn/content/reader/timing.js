@@ -11,6 +11,11 @@ export function keyPressed(event) {
   if (on) pressed = event.timeStamp;
 }
 
+// A key pressed where this page does not see it (in the article), ms ago.
+export function pressedAgo(ms) {
+  if (on) pressed = performance.now() - ms;
+}
+
 // What the key did is in the page: measured once the frame after it is painted; then shown()
 // holds the measure and refresh() rewrites the title.
 export function done(refresh) {
