@@ -1,5 +1,8 @@
 #include "launcher/reader/ztArticleUrl.h"
 
+#include <prmem.h>
+
+#include "core/ZTEnvir.h"
 #include "platform/xpcom/ztPercentEncode.h"
 
 namespace {
@@ -12,7 +15,23 @@ std::string WithoutTrailingSlashes(std::string directory) {
   return directory;
 }
 
+// Whether the ';'-separated list holds entry.
+bool Holds(const std::string& list, const std::string& entry) {
+  const std::string padded = ";" + list + ";";
+  return padded.find(";" + entry + ";") != std::string::npos;
+}
+
 }  // namespace
+
+int ztPutOnSearchPath(ZTEnvir* envir, const std::string& directory) {
+  char* value = nullptr;
+  int rc = envir->GetValue("PATH", &value);
+  const bool there = !rc && value && Holds(value, directory);
+  PR_Free(value);
+  if (there) return 0;
+  rc = envir->PrependToValue("PATH", ";");
+  return rc ? rc : envir->PrependToValue("PATH", directory.c_str());
+}
 
 std::string ztParentDirectory(const std::string& directory) {
   const std::string trimmed = WithoutTrailingSlashes(directory);

@@ -67,10 +67,7 @@ nsresult ztReaderWork::Open(const char* directory, char** title) {
   // The work's pages are "zt://" addresses of its file system, found through the search path.
   ZTEnvir* envir = nullptr;
   rv = Result(ZTEnvir::GetEnvir(&envir));
-  if (NS_SUCCEEDED(rv)) rv = Result(envir->PrependToValue("PATH", ";"));
-  if (NS_SUCCEEDED(rv)) {
-    rv = Result(envir->PrependToValue("PATH", ztParentDirectory(directory).c_str()));
-  }
+  if (NS_SUCCEEDED(rv)) rv = Result(ztPutOnSearchPath(envir, ztParentDirectory(directory)));
   return NS_SUCCEEDED(rv) ? CopyText(m_work->GetTitle(), title) : rv;
 }
 
