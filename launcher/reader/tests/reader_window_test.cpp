@@ -69,13 +69,25 @@ class ReaderWindowTest : public testing::Test {
     convert.Wait();
     return convert.Output();
   }
+  // The first visible window that xdotool finds by the given criteria; "" after 20 s. The
+  // search is repeated rather than left to `--sync`: xdotool gives up at once when a window it
+  // is looking at vanishes under it, as GTK's short-lived windows do while lyn starts.
+  std::string FindWindow(const std::vector<std::string>& criteria, ztChildProcess& lyn) const {
+    std::vector<std::string> args = {"search", "--onlyvisible"};
+    args.insert(args.end(), criteria.begin(), criteria.end());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      ztChildProcess search("/usr/bin/xdotool", args, Env(), m_logs.path());
+      const std::string found = search.Wait() == 0 ? search.Output() : "";
+      if (!found.empty()) return found.substr(0, found.find('\n'));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << "no window " << criteria.back() << "\n" << lyn.Errors();
+    return "";
+  }
   // The window whose title names the work, once the page has opened it; "" after 20 s.
   std::string WaitForWindow(const std::string& title, ztChildProcess& lyn) const {
-    ztChildProcess search("/usr/bin/timeout",
-                          {"20", "xdotool", "search", "--sync", "--onlyvisible", "--name", title},
-                          Env(), m_logs.path());
-    EXPECT_EQ(search.Wait(), 0) << lyn.Errors();
-    return search.Output().substr(0, search.Output().find('\n'));
+    return FindWindow({"--name", title}, lyn);
   }
   // A work of one entry, its only headword name, compiled by zt; its directory, or "" when it
   // could not be built.
@@ -93,12 +105,7 @@ class ReaderWindowTest : public testing::Test {
   // The window of lyn, whatever its title: one that holds characters outside Latin-1 cannot be
   // searched by name in the C locale.
   std::string WindowOf(ztChildProcess& lyn) const {
-    ztChildProcess search(
-        "/usr/bin/timeout",
-        {"20", "xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(lyn.pid())},
-        Env(), m_logs.path());
-    EXPECT_EQ(search.Wait(), 0) << lyn.Errors();
-    return search.Output().substr(0, search.Output().find('\n'));
+    return FindWindow({"--pid", std::to_string(lyn.pid())}, lyn);
   }
   // Plays the steps on the window; each step's screenshot and title are kept under prefix.
   void Play(const std::string& id, const std::string& prefix, const std::vector<Step>& steps) {
