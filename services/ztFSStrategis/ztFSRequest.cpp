@@ -92,6 +92,10 @@ std::string ztFSRequest::Parameter(const std::string& name) const {
   return std::string();
 }
 
+std::string ztFSRequest::DecodedConfiguration() const {
+  return Unescape(m_configuration, false, "%");
+}
+
 std::string ztFSRequest::DecodedPath() const {
   return Unescape(m_target, false, "%");
 }

@@ -1,7 +1,8 @@
 // ztFSRequest: the request of the file-system strategy, cut into its parts:
 //   configuration ( "!" "/" path | "%21" "/" path | "$" number ) [ "?" query ] [ "#" fragment ]
 // The configuration holds at least one "/" and ends at the first "!" after it; failing that at
-// the first "$", then at the first "%21". The path keeps its escapes (see DecodePath).
+// the first "$", then at the first "%21". The configuration and the path keep their escapes (see
+// DecodedPath).
 #ifndef SERVICES_ZTFSSTRATEGIS_ZTFSREQUEST_H_
 #define SERVICES_ZTFSSTRATEGIS_ZTFSREQUEST_H_
 
@@ -19,8 +20,10 @@ struct ztFSRequest {
 
   // The value of the first parameter named name in the query (decoded), empty when absent.
   std::string Parameter(const std::string& name) const;
-  // The path with each "%" and two hexadecimal digits replaced by its byte; a "%" without them
-  // stays as it is.
+  // The configuration and the path with each "%" and two hexadecimal digits replaced by its
+  // byte; a "%" without them stays as it is. A work in a directory whose name has a space or a
+  // letter outside ASCII is asked for with escapes in its configuration.
+  std::string DecodedConfiguration() const;
   std::string DecodedPath() const;
   // The positions listed by the hlt parameter, each item read as a decimal number.
   std::vector<unsigned> HighlightPositions() const;

@@ -114,7 +114,7 @@ nsresult ztFSStrategis::AnswerRequest(const nsACString& request, nsIOutputStream
   if (!out) return NS_ERROR_NULL_POINTER;
   if (!m_request.Parse(ztToStdString(request))) return NS_ERROR_INVALID_ARG;
   std::string configuration;
-  if (!ztFindConfiguration(m_request.m_configuration, &configuration)) {
+  if (!ztFindConfiguration(m_request.DecodedConfiguration(), &configuration)) {
     return NS_ERROR_INVALID_ARG;
   }
   ZTFileSystem* fileSystem = nullptr;

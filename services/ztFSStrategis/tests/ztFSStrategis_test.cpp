@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -138,6 +139,24 @@ TEST_F(FSStrategisTest, OnlyConfigurationsOnTheSearchPathAreOpened) {
     EXPECT_EQ(page, "Strategis fs works, but does not answer request " + configuration +
                         "!/entries/cafe.html\n");
   }
+}
+
+// A work whose directory name needs escapes is served; escapes never open a way out of the
+// search path.
+TEST_F(FSStrategisTest, DecodesTheConfigurationsEscapes) {
+  ztTempDir shelf;
+  ASSERT_EQ(symlink((std::string(kSamples) + "/cuisine").c_str(),
+                    (shelf.path() + "/cuisine du caf\xC3\xA9").c_str()),
+            0);
+  ZTEnvir* envir = nullptr;
+  ASSERT_EQ(ZTEnvir::GetEnvir(&envir), 0);
+  ASSERT_EQ(envir->PrependToValue("PATH", (shelf.path() + ";").c_str()), 0);
+  const std::string stored = Stored("/media/cafe.mp3");
+  EXPECT_EQ(ztPage("zt://fs/2.0/cuisine%20du%20caf%C3%A9/articles/fs.cfg!/media/cafe.mp3"),
+            stored.substr(0, stored.size() - 1));
+  const std::string outside = "cuisine/%2E%2E/cuisine/articles/fs.cfg!/entries/cafe.html";
+  EXPECT_EQ(ztPage("zt://fs/2.0/" + outside),
+            "Strategis fs works, but does not answer request " + outside + "\n");
 }
 
 // The strategy tells its class: its description, and the two identifiers it answers, the
