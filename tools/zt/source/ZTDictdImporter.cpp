@@ -1,6 +1,7 @@
 #include "tools/zt/source/ZTDictdImporter.h"
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,25 @@ std::string ShortName(const std::string& text, const std::string& headword) {
   return out;
 }
 
+// The headword that the article begins with, as a dictd article does, the longest one when
+// several do; else the entry's first. Records of a dictionary may point phrases and run-on
+// words into their main word's article ("Accidental color" into "Color"), and the index lists
+// them first when they sort first.
+std::string TitleOf(const std::string& article, const std::vector<std::string>& headwords) {
+  size_t start = article.find_first_not_of(" \t\r\n");
+  const std::string* best = nullptr;
+  for (const std::string& headword : headwords) {
+    if (start == std::string::npos || article.compare(start, headword.size(), headword) != 0) {
+      continue;
+    }
+    size_t after = start + headword.size();
+    bool ends = after == article.size() || article[after] == ' ' || article[after] == '\t' ||
+                article[after] == '\r' || article[after] == '\n';
+    if (ends && (!best || headword.size() > best->size())) best = &headword;
+  }
+  return best ? *best : headwords[0];
+}
+
 }  // namespace
 
 int ZTDictdImporter::Import(const std::string& indexPath, const std::string& dictPath,
@@ -100,8 +120,9 @@ int ZTDictdImporter::ImportData(const std::string& index, const std::string& ind
     entries.Add(record.m_headword, record.m_span);
   }
   auto convert = [&](size_t i, const ztHeadwordIndex& headwords, ZTSourceEntry* entry) {
-    ztPlainTextHtml(Article(data, entries.GetSpan(i)), &headwords, &entry->m_html, &entry->m_see,
-                    notation);
+    const std::string article = Article(data, entries.GetSpan(i));
+    entry->m_title = TitleOf(article, entry->m_headwords);
+    ztPlainTextHtml(article, &headwords, &entry->m_html, &entry->m_see, notation);
     return ZT_OK;
   };
   rv = entries.Build(convert, &source.m_entries);

@@ -56,6 +56,36 @@ TEST(DictdImporterTest, MergesSharedArticlesAndLinksReferences) {
   }
 }
 
+// An article is titled by the headword it begins with, not by a phrase of it that sorts first.
+TEST(DictdImporterTest, TitlesAnArticleByTheHeadwordItBeginsWith) {
+  struct Case {
+    std::vector<std::string> headwords;
+    std::string article;
+    std::string title;
+  } cases[] = {
+      {{"Accidental color", "Color", "colour"},
+       "Color \\Col\"or\\, n.\n   {Accidental color}\n",
+       "Color"},
+      {{"Accidental Common  Vocal", "Chord"}, "\nChord \\Chord\\, n. A string.\n", "Chord"},
+      {{"Co", "Color"}, "Color\n   Co is not the word.\n", "Color"},
+      {{"Abandon", "Aband"}, "To leave.\n", "Abandon"},
+  };
+  for (const Case& c : cases) {
+    ztDictd d;
+    d.Add(c.headwords, c.article);
+    ztTempDir dir;
+    ZTSource source;
+    ZTImportSummary summary;
+    ASSERT_EQ(ZTDictdImporter().Import(dir.Write("t.index", d.m_index),
+                                       dir.Write("t.dict", d.m_dict), &source, &summary),
+              0)
+        << ztTakeLog();
+    ASSERT_EQ(source.m_entries.size(), 1u);
+    EXPECT_EQ(source.m_entries[0].m_title, c.title) << c.article;
+    EXPECT_EQ(source.m_entries[0].m_headwords, c.headwords);
+  }
+}
+
 TEST(DictdImporterTest, Latin1TextBecomesUtf8) {
   ztDictd d;
   d.Add({"caf\xE9"}, "caf\xE9\n   boisson\n");
