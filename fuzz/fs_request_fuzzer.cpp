@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (request.DecodedPath().size() > request.m_target.size()) std::abort();
     request.HighlightPositions();
     request.Parameter("startHltTag");
-    if (ztIsSafeConfigurationName(request.m_configuration) && Escapes(request.m_configuration)) {
-      std::abort();
-    }
+    const std::string configuration = request.DecodedConfiguration();
+    if (configuration.size() > request.m_configuration.size()) std::abort();
+    if (ztIsSafeConfigurationName(configuration) && Escapes(configuration)) std::abort();
   }
   if (ztIsSafeConfigurationName(text) && Escapes(text)) std::abort();
   ztDecodeQueryText(text);
