@@ -38,15 +38,18 @@ zt=build/release/tools/zt/cli/zt
 sample=build/release/samples/cuisine
 cache=${ZT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zt}
 gcide=$cache/gcide
-# A work imported before works carried their checksums (and GCIDE its real letters), their
-# terminated media or their autocomplete tables is made again, so that the reader shows what
-# this build imports.
-if ! "$zt" info "$gcide" >/dev/null 2>&1 || ! grep -q '^MEDIANUL=1' "$gcide/work.ini" ||
-  ! grep -q '^LEVEL0=' "$gcide/work.ini"; then
+# What an import of GCIDE makes changes now and then (checksums, GCIDE's real letters,
+# terminated media, autocomplete tables, the articles' titles): the cached work records the
+# revision it was imported at, and one of an earlier revision is made again, so that the reader
+# shows what this build imports.
+import_revision=6
+if ! "$zt" info "$gcide" >/dev/null 2>&1 ||
+  [ "$(cat "$gcide.revision" 2>/dev/null)" != "$import_revision" ]; then
   echo "run: importing GCIDE into $gcide (once)"
   mkdir -p "$cache"
-  rm -rf "$gcide"
+  rm -rf "$gcide" "$gcide.revision"
   "$zt" import dictd "$GCIDE_INDEX" "$GCIDE_DICT" "$gcide"
+  echo "$import_revision" >"$gcide.revision"
 fi
 
 # The works the reader window's menu lists (the preference reader.works of the profile lyn runs,
