@@ -10,8 +10,9 @@ namespace {
 // GL dispatch (libglvnd) reads its list of EGL drivers once, at the first EGL call of the
 // process: read while the list is empty, it leaves this process without EGL. WebKit's UI side
 // then finds no EGL display and offers the web process no GPU buffers to share; the web process
-// draws its pages in software and hands them over in shared memory, as with
+// draws its pages without GPU compositing and hands them over in shared memory, as with
 // WEBKIT_DISABLE_COMPOSITING_MODE. The web process is started later, with the list restored.
+// lyn has no other thread yet, which could read the environment while it changes.
 void KeepEGLDriversOut() {
   ztScopedEnvironment noDrivers("__EGL_VENDOR_LIBRARY_FILENAMES", "");
   eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
