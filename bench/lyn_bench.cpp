@@ -3,19 +3,18 @@
 // names the profile), with and without the splash; the peak memory of lyn and of its web
 // process; and the round trip of a remote command to a running instance.
 #include <benchmark/benchmark.h>
-#include <dirent.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 
 // After the benchmark library, whose names Xlib's macros would replace.
 #include <X11/Xlib.h>
 
+#include "launcher/tests/ztChildNamed.h"
 #include "launcher/tests/ztChildProcess.h"
 #include "launcher/tests/ztXvfb.h"
 #include "launcher/ztRemoteClient.h"
@@ -60,9 +59,10 @@ bool HasTitle(Display* display, const char* title) {
   return found;
 }
 
-// A memory figure of /proc/<pid>/status ("VmHWM:", "RssAnon:") in MB; 0 when unreadable.
-double StatusMB(pid_t pid, const std::string& field) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// A memory figure of /proc/<pid>/<file> ("status": "VmHWM:", "VmRSS:", "RssAnon:";
+// "smaps_rollup": "Pss:") in MB; 0 when unreadable.
+double ProcMB(pid_t pid, const char* file, const std::string& field) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/" + file);
   for (std::string line; std::getline(status, line);) {
     if (line.compare(0, field.size(), field) == 0) {
       return std::strtod(line.c_str() + field.size(), nullptr) / 1024;
@@ -71,33 +71,13 @@ double StatusMB(pid_t pid, const std::string& field) {
   return 0;
 }
 
-// The first child of parent whose name starts with prefix; 0 when there is none.
-pid_t ChildNamed(pid_t parent, const std::string& prefix) {
-  DIR* proc = opendir("/proc");
-  pid_t found = 0;
-  while (dirent* entry = proc ? readdir(proc) : nullptr) {
-    const pid_t pid = std::atoi(entry->d_name);
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (pid <= 0 || !std::getline(stat, line)) continue;
-    const size_t open = line.find('('), close = line.rfind(')');
-    std::istringstream rest(line.substr(close + 2));
-    char state;
-    pid_t ppid = 0;
-    rest >> state >> ppid;
-    if (ppid == parent && line.compare(open + 1, prefix.size(), prefix) == 0) found = pid;
-  }
-  if (proc) closedir(proc);
-  return found;
-}
-
 void StartUp(benchmark::State& state, std::vector<std::string> args) {
   XSetErrorHandler(&IgnoreXError);
   Display* display = XOpenDisplay(Server().display().c_str());
   ztTempDir logs;
-  // lyn's own memory is its anonymous part: most of its resident pages are the web engine's
-  // library code, shared with the web process.
-  double lynMB = 0, lynOwnMB = 0, webMB = 0;
+  // Most of lyn's resident pages are the web engine's library code, shared with the web
+  // process: its proportional share (Pss) and its anonymous part say what is its own.
+  double lynMB = 0, lynRssMB = 0, lynPssMB = 0, lynOwnMB = 0, webMB = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     ztChildProcess lyn(kLyn, args, Env(), logs.path());
@@ -106,11 +86,15 @@ void StartUp(benchmark::State& state, std::vector<std::string> args) {
     }
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    lynMB = StatusMB(lyn.pid(), "VmHWM:");
-    lynOwnMB = StatusMB(lyn.pid(), "RssAnon:");
-    webMB = StatusMB(ChildNamed(lyn.pid(), "WebKitWebProces"), "VmHWM:");
+    lynMB = ProcMB(lyn.pid(), "status", "VmHWM:");
+    lynRssMB = ProcMB(lyn.pid(), "status", "VmRSS:");
+    lynPssMB = ProcMB(lyn.pid(), "smaps_rollup", "Pss:");
+    lynOwnMB = ProcMB(lyn.pid(), "status", "RssAnon:");
+    webMB = ProcMB(ztChildNamed(lyn.pid(), "WebKitWebProces"), "status", "VmHWM:");
   }
   state.counters["lyn_VmHWM_MB"] = lynMB;
+  state.counters["lyn_VmRSS_MB"] = lynRssMB;
+  state.counters["lyn_Pss_MB"] = lynPssMB;
   state.counters["lyn_RssAnon_MB"] = lynOwnMB;
   state.counters["web_VmHWM_MB"] = webMB;
   XCloseDisplay(display);

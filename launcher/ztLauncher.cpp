@@ -10,6 +10,7 @@
 
 #include "launcher/ztLauncherVersion.h"
 #include "launcher/ztRemoteClient.h"
+#include "launcher/ztToolkit.h"
 #include "launcher/ztUsageText.h"
 #include "platform/startup/ztIAppStartup.h"
 #include "platform/startup/ztIChromeRegistry.h"
@@ -78,8 +79,7 @@ int ztLauncher::Main(int argc, char** argv) {
   }
   // GTK 3 draws in true colour on every visual and has no colormaps: "-install" is accepted
   // and changes nothing.
-  gdk_set_allowed_backends("x11");
-  m_bToolkit = gtk_init_check(&argc, &argv);
+  m_bToolkit = ztOpenToolkit(&argc, &argv);
   if (!m_bToolkit && !m_options.remote) {
     const char* display = std::getenv("DISPLAY");
     std::fprintf(stderr, "%s: cannot open display: %s\n", m_sProgram.c_str(),

@@ -15,7 +15,7 @@ PACKAGES=(
   libedit-dev espeak-ng lame sox libmpg123-dev libsdl2-dev
   libsqlite3-dev libxapian-dev dictd dict-gcide
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 wine32:i386 xvfb
-  libwebkit2gtk-4.1-dev libgtk-3-dev libx11-dev xdotool imagemagick
+  libwebkit2gtk-4.1-dev libgtk-3-dev libx11-dev libegl-dev xdotool imagemagick
 )
 # wine32 (the tests of the 32-bit Windows libraries) comes from this foreign architecture.
 FOREIGN_ARCHES=(i386)

@@ -12,10 +12,13 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "launcher/tests/ztChildNamed.h"
 #include "launcher/tests/ztChildProcess.h"
 #include "launcher/tests/ztXvfb.h"
 #include "testing/ztTempDir.h"
@@ -241,6 +244,47 @@ TEST_F(LynTest, UserInterfaceFollowsTheSystemLocaleWhenThePreferenceSaysSo) {
     EXPECT_NE(WaitForTitle(c.title), None) << (c.prefs ? c.prefs : "no preferences");
     lyn.reset();
     WaitUntil([&] { return FindTitled(m_pDisplay, c.title) == None; });
+  }
+}
+
+// The value of name in a /proc/<pid>/environ block; nullopt when it is not set.
+std::optional<std::string> ValueIn(const std::string& environment, const std::string& name) {
+  const std::string key = name + "=";
+  std::istringstream entries(environment);
+  for (std::string entry; std::getline(entries, entry, '\0');) {
+    if (entry.compare(0, key.size(), key) == 0) return entry.substr(key.size());
+  }
+  return std::nullopt;
+}
+
+TEST_F(LynTest, GLDriversStayOutOfLynAndInTheWebProcess) {
+  // lyn keeps the GL drivers out of its own process while the toolkit starts; the web process,
+  // which draws the pages, gets the environment lyn was given, whatever the user set.
+  struct Case {
+    std::optional<std::string> gdkGL, eglVendors;
+  } cases[] = {{std::nullopt, std::nullopt},
+               {"gles", "/usr/share/glvnd/egl_vendor.d/50_mesa.json"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> extra;
+    if (c.gdkGL) extra.push_back("GDK_GL=" + *c.gdkGL);
+    if (c.eglVendors) extra.push_back("__EGL_VENDOR_LIBRARY_FILENAMES=" + *c.eglVendors);
+    SCOPED_TRACE(testing::PrintToString(extra));
+    auto lyn = Start({}, extra);
+    // The start page's title names the profile once its script had the platform's answer.
+    ASSERT_NE(WaitForTitle("lyn - default"), None);
+    const std::string maps = ztReadFile("/proc/" + std::to_string(lyn->pid()) + "/maps");
+    ASSERT_FALSE(maps.empty());
+    for (const char* driver : {"libEGL_mesa", "libGLX_mesa", "_dri.so", "libLLVM"}) {
+      EXPECT_EQ(maps.find(driver), std::string::npos) << driver;
+    }
+    const pid_t web = ztChildNamed(lyn->pid(), "WebKitWebProces");
+    ASSERT_NE(web, 0);
+    const std::string environment = ztReadFile("/proc/" + std::to_string(web) + "/environ");
+    EXPECT_EQ(ValueIn(environment, "GDK_GL"), c.gdkGL);
+    EXPECT_EQ(ValueIn(environment, "__EGL_VENDOR_LIBRARY_FILENAMES"), c.eglVendors);
+    EXPECT_EQ(ValueIn(environment, "LOGNAME"), "tester");
+    lyn.reset();
+    WaitUntil([&] { return FindTitled(m_pDisplay, "lyn - default") == None; });
   }
 }
 
