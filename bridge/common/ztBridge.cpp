@@ -3,6 +3,7 @@
 #include <prmem.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -39,6 +40,28 @@ nsresult CreateAround(const nsCID& cid, ZTRefCount* object, const nsIID& iid, vo
   return NS_SUCCEEDED(rv) ? component->QueryInterface(iid, result) : rv;
 }
 
+// The platform's answers kept for the classes wrapped last, by the address of the class
+// identifier that their engine objects report (each class has one), with the platform's
+// version of its answers. Components are made on one thread (the user interface's), so the
+// answers take no lock.
+struct KnownClass {
+  const ztID* m_pId = nullptr;
+  PRUint32 m_uVersion = 0;
+  ztHoldingConstructorProc m_make = nullptr;
+};
+const size_t kKnownClasses = 16;
+KnownClass g_known[kKnownClasses];
+
+// The holding constructor of the class whose identifier is *id, or null.
+ztHoldingConstructorProc HoldingConstructorOf(const ztID* id) {
+  const PRUint32 version = ztHoldingConstructorsVersion();
+  KnownClass& known = g_known[(reinterpret_cast<uintptr_t>(id) / alignof(ztID)) % kKnownClasses];
+  if (known.m_pId != id || known.m_uVersion != version) {
+    known = {id, version, ztHoldingConstructorOf(ztToNsID(*id))};
+  }
+  return known.m_make;
+}
+
 }  // namespace
 
 // Made by the class's holding constructor where its module registered one (every bridge
@@ -46,9 +69,10 @@ nsresult CreateAround(const nsCID& cid, ZTRefCount* object, const nsIID& iid, vo
 nsresult WrapZTObject(ZTRefCount* object, const nsIID& iid, void** result) {
   *result = nullptr;
   if (!object) return NS_ERROR_NULL_POINTER;
-  const nsCID cid = ztToNsID(*object->GetLastZTIID());
-  const ztHoldingConstructorProc make = ztHoldingConstructorOf(cid);
-  const nsresult rv = make ? make(object, iid, result) : CreateAround(cid, object, iid, result);
+  const ztID* id = object->GetLastZTIID();
+  const ztHoldingConstructorProc make = HoldingConstructorOf(id);
+  const nsresult rv =
+      make ? make(object, iid, result) : CreateAround(ztToNsID(*id), object, iid, result);
   object->Release();
   return rv;
 }

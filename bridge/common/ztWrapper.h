@@ -20,6 +20,7 @@
 #include "bridge/common/ztBridgeContracts.h"
 #include "bridge/common/ztCall.h"
 #include "bridge/common/ztLevels.h"
+#include "bridge/common/ztWrapperPool.h"
 #include "platform/xpcom/nsIClassInfo.h"
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/nsModuleInfo.h"
@@ -40,6 +41,19 @@ class ztWrapper : public ztSupports<Interface> {
   static constexpr const nsCID& kCID = Interface::kIID;
   // The class-info slot the module fills.
   static inline nsIClassInfo* s_pClassInfo = nullptr;
+
+  // Components are made from and given back to the wrapper pool.
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return ztWrapperPool::Allocate(size);
+  }
+  static void* operator new(std::size_t size) {
+    void* block = ztWrapperPool::Allocate(size);
+    if (!block) throw std::bad_alloc();
+    return block;
+  }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    ztWrapperPool::Free(block, size);
+  }
 
   // Makes the engine object of a component that creates one, unless it was made around one
   // (ztWrapperConstructor).

@@ -253,6 +253,24 @@ TEST_F(CoreComponentsTest, WrappingFindsTheComponentOfTheEngineClass) {
             NS_ERROR_INVALID_ARG);
 }
 
+TEST_F(CoreComponentsTest, WrappingAsksThePlatformAgainOnceItStopsOrStarts) {
+  nsCOMPtr<ztIXBinary> wrapped;
+  EXPECT_EQ(WrapZTObject(new ZTBinary("a", 1), NS_GET_IID(ztIXBinary), getter_VoidRefs(wrapped)),
+            NS_OK);
+  wrapped = nullptr;
+  // The class's holding constructor, found for the first object, makes none once the platform
+  // has stopped.
+  ASSERT_EQ(NS_ShutdownXPCOM(nullptr), NS_OK);
+  EXPECT_EQ(WrapZTObject(new ZTBinary("b", 1), NS_GET_IID(ztIXBinary), getter_VoidRefs(wrapped)),
+            NS_ERROR_NOT_INITIALIZED);
+  EXPECT_FALSE(wrapped);
+  nsCOMPtr<nsILocalFile> program = ztLocalFile::FromPath(m_program.path());
+  ASSERT_EQ(NS_InitXPCOM2(nullptr, program.get()), NS_OK);
+  EXPECT_EQ(WrapZTObject(new ZTBinary("c", 1), NS_GET_IID(ztIXBinary), getter_VoidRefs(wrapped)),
+            NS_OK);
+  EXPECT_TRUE(wrapped);
+}
+
 TEST(BridgeMappingTest, EngineCodesCrossInTheLowBits) {
   const struct {
     int code;
