@@ -25,11 +25,9 @@ class ztWrapperPool {
   // A block of size bytes, or null when memory runs out.
   static void* Allocate(std::size_t size) noexcept {
     FreeList* list = ListOf(size);
-    FreeBlock* block = list ? list->m_pFirst : nullptr;
-    if (!block) return AllocateNew(size);
+    if (!list || list->m_uCount == 0) return AllocateNew(size);
+    void* block = list->m_pBlocks[--list->m_uCount];
     Unpoison(block, size);
-    list->m_pFirst = block->m_pNext;
-    --list->m_uCount;
     return block;
   }
 
@@ -40,10 +38,7 @@ class ztWrapperPool {
       FreeOld(block);
       return;
     }
-    auto* kept = static_cast<FreeBlock*>(block);
-    kept->m_pNext = list->m_pFirst;
-    list->m_pFirst = kept;
-    ++list->m_uCount;
+    list->m_pBlocks[list->m_uCount++] = block;
     Poison(block, size);
   }
 
@@ -52,14 +47,14 @@ class ztWrapperPool {
   static constexpr std::size_t kStep = 16;
   static constexpr std::size_t kLists = 8;
   // The blocks a list keeps at most; more go back to the C heap.
-  static constexpr std::size_t kKept = 128;
+  static constexpr std::size_t kKept = 64;
 
-  struct FreeBlock {
-    FreeBlock* m_pNext;
-  };
-  // Zero-initialized, as static storage is.
+  // The blocks kept, last kept first out. They are listed here rather than linked through
+  // themselves, so that the whole of a kept block stays poisoned (and the leak checker, which
+  // reads no poisoned memory, still sees every block reachable). Zero-initialized, as static
+  // storage is.
   struct FreeList {
-    FreeBlock* m_pFirst;
+    void* m_pBlocks[kKept];
     std::size_t m_uCount;
   };
 
