@@ -78,8 +78,13 @@ nsresult WrapZTObject(ZTRefCount* object, const nsIID& iid, void** result) {
 }
 
 ztUTF8Text::ztUTF8Text(const PRUnichar* text) {
+  size_t n = 0;
+  for (; n + 1 < kShort && text[n] && text[n] < 0x80; ++n) m_short[n] = static_cast<char>(text[n]);
+  m_short[n] = '\0';
+  if (!text[n]) return;
   try {
-    ztAppendUTF16AsUTF8(text, ztUTF16Length(text), &m_text);
+    ztAppendUTF16AsUTF8(text, ztUTF16Length(text), &m_long);
+    m_pText = m_long.c_str();
   } catch (const std::bad_alloc&) {
     m_status = NS_ERROR_OUT_OF_MEMORY;
   }

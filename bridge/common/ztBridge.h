@@ -43,12 +43,18 @@ nsresult UnwrapZTObject(I* argument, nsresult (I::*getter)(E**), E** object) {
 class ztUTF8Text {
  public:
   explicit ztUTF8Text(const PRUnichar* text);
-  const char* get() const { return m_text.c_str(); }
+  ztUTF8Text(const ztUTF8Text&) = delete;
+  ztUTF8Text& operator=(const ztUTF8Text&) = delete;
+  const char* get() const { return m_pText; }
   // The conversion's status (it fails only when memory runs out).
   nsresult Status() const { return m_status; }
 
  private:
-  std::string m_text;
+  // A short ASCII text (a key, a word, a name) is copied here, any other converted into m_long.
+  static const size_t kShort = 64;
+  char m_short[kShort];
+  std::string m_long;
+  const char* m_pText = m_short;
   nsresult m_status = NS_OK;
 };
 

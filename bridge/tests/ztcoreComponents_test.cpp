@@ -124,14 +124,19 @@ TEST_F(CoreComponentsTest, SettingTheOnlyHeldObjectAgainKeepsIt) {
 
 TEST_F(CoreComponentsTest, BinaryTextsWideTextsAndSizes) {
   nsCOMPtr<ztIXBinary> binary = Create<ztIXBinary>(ZT_BINARY_CONTRACTID);
-  ASSERT_EQ(binary->SetWStringData(Wide("\xC3\xA9t\xC3\xA9").c_str()), NS_OK);
   PRUint32 size = 0;
-  ASSERT_EQ(binary->GetSize(&size), NS_OK);
-  EXPECT_EQ(size, 6u);  // UTF-8 and the zero byte
-  PRUnichar* wide = nullptr;
-  ASSERT_EQ(binary->GetWStringData(&wide), NS_OK);
-  EXPECT_EQ(ztUTF16String(wide), Wide("\xC3\xA9t\xC3\xA9"));
-  NS_Free(wide);
+  // Short and long, ASCII and not, a character beyond ASCII just past a short text's length.
+  const std::string s63(63, 's'), s64(64, 'l');
+  for (const std::string& text : {std::string("\xC3\xA9t\xC3\xA9"), std::string(""), s63, s64,
+                                  s63 + "\xC3\xA9", "x" + s64 + "\xC3\xA9"}) {
+    ASSERT_EQ(binary->SetWStringData(Wide(text.c_str()).c_str()), NS_OK);
+    ASSERT_EQ(binary->GetSize(&size), NS_OK);
+    EXPECT_EQ(size, text.size() + 1);  // UTF-8 and the zero byte
+    PRUnichar* wide = nullptr;
+    ASSERT_EQ(binary->GetWStringData(&wide), NS_OK);
+    EXPECT_EQ(ztUTF16String(wide), Wide(text.c_str()));
+    NS_Free(wide);
+  }
 
   ASSERT_EQ(binary->SetData("abcdef", 3), NS_OK);
   ASSERT_EQ(binary->SetData("ab", 3), NS_OK);  // the text and its zero byte
