@@ -12,18 +12,6 @@
 #include "platform/xpcom/nsXPCOM.h"
 #include "platform/xpcom/ztUTF16.h"
 
-nsID ztToNsID(const ztID& id) {
-  nsID out = {id.m0, id.m1, id.m2, {}};
-  std::memcpy(out.m3, id.m3, sizeof out.m3);
-  return out;
-}
-
-ztID ztFromNsID(const nsID& id) {
-  ztID out = {id.m0, id.m1, id.m2, {}};
-  std::memcpy(out.m3, id.m3, sizeof out.m3);
-  return out;
-}
-
 namespace {
 
 // The component of class cid made through the platform's manager and factory, object set into

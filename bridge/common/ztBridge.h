@@ -17,8 +17,18 @@ inline nsresult ztMapResult(int code) {
 }
 
 // The same 16 bytes read as the other kind of identifier.
-nsID ztToNsID(const ztID& id);
-ztID ztFromNsID(const nsID& id);
+constexpr nsID ztToNsID(const ztID& id) {
+  return {id.m0,
+          id.m1,
+          id.m2,
+          {id.m3[0], id.m3[1], id.m3[2], id.m3[3], id.m3[4], id.m3[5], id.m3[6], id.m3[7]}};
+}
+constexpr ztID ztFromNsID(const nsID& id) {
+  return {id.m0,
+          id.m1,
+          id.m2,
+          {id.m3[0], id.m3[1], id.m3[2], id.m3[3], id.m3[4], id.m3[5], id.m3[6], id.m3[7]}};
+}
 
 // Makes the component of object's class (its GetLastZTIID as class ID), sets object into it
 // and stores it as interface iid in *result. Takes over the caller's reference to object,

@@ -71,8 +71,9 @@ class ztWrapper : public ztSupports<Interface> {
   // Takes the new object before giving up the old one, so that setting the object the
   // component already holds is safe.
   nsresult SetZTRefCount(ZTRefCount* object) override {
+    static constexpr ztID kZTID = ztFromNsID(kCID);
     void* found = nullptr;
-    if (object) object->QueryZTInterface(ztFromNsID(kCID), &found);
+    if (object) object->QueryZTInterface(kZTID, &found);
     Engine* previous = m_pObject;
     m_pObject = static_cast<Engine*>(found);
     ztRelease(previous);
