@@ -2,9 +2,10 @@
 // through the component and by the direct engine call; WrapZTObject of a native table; a
 // gateway call with two scalar arguments, alone and in a batch of 100.
 //
-// Figures (CPU time, median of 3 runs on 2 cores shared with other builds): Simplify 84 ns by
-// the engine, 142 ns through the component, 68 ns of which are the two conversions;
-// WrapZTObject 36 ns; a gateway call 485 ns, 449 ns a call in a batch of 100.
+// Figures (CPU time on 2 cores shared with other builds; median of 10 interleaved runs):
+// Simplify 91 ns by the engine, 137 ns through the component, 65 ns of which are the two
+// conversions; WrapZTObject 14 ns (from the wrapper pool, with the holding constructor kept by
+// the library). A gateway call 485 ns, 449 ns a call in a batch of 100 (median of 3 runs).
 #include <benchmark/benchmark.h>
 #include <prmem.h>
 #include <stdlib.h>

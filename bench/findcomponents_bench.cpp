@@ -4,19 +4,27 @@
 // field and highlighting an article; each by the engine's own calls, by the components' C++
 // calls, and through the script gateway call by call and in batches.
 //
-// Figures (CPU time, median of 3 runs on 2 cores shared with other builds; GCIDE), engine /
-// components (ratio) / gateway call by call / gateway in batches:
-//   exact look-up            0.61 us / 0.74 us (1.21) / 12.6 us / 12.2 us
-//   begins-with, 50 texts    19.2 us / 24.8 us (1.29) /  635 us /  562 us
-//   search, 20 scored        31.0 us / 30.9 us (1.00) /  177 us /  170 us
-//   a record's data field    0.60 us / 0.72 us (1.21) / 10.6 us / 11.0 us
-//   highlighting             42.3 us / 42.6 us (1.01) / 76.9 us / 69.9 us
-// Where components stay above 1.2 times the engine, each record read makes two new components
-// and copies the text for the caller (docs/deviations.md); wrapping an engine object takes
-// about 260 instructions through the class's holding constructor (callgrind; it took 430 to
-// 660 through the factory). About two thirds of a gateway figure is this benchmark's own JSON
-// work on the script's side (nlohmann, building requests and reading answers); the gateway
-// itself takes about 0.5 us a call (bench/bridge_bench).
+// Figures (CPU time on 2 cores shared with other builds, GCIDE; engine and components: the
+// median of 8 rounds of 5 interleaved runs, two series; the gateway: the median of 10
+// interleaved runs), engine / components (ratio) / gateway call by call / gateway in batches:
+//   exact look-up            0.61 us / 0.70 us (1.15)      / 12.8 us / 12.6 us
+//   begins-with, 50 texts    19.5 us / 22.6 us (1.15-1.17) /  669 us /  586 us
+//   search, 20 scored        29.9 us / 30.4 us (1.01)      /  177 us /  166 us
+//   a record's data field    0.62 us / 0.70 us (1.07-1.15) / 11.4 us / 11.1 us
+//   highlighting             45.0 us / 45.5 us (1.00)      / 73.5 us / 71.0 us
+// Instructions of one call (callgrind, pages warm), engine / components (ratio): exact look-up
+// 8,630 / 9,550 (1.11); begins-with 232 k / 271 k (1.17); search 461 k / 465 k (1.01); a
+// record's data field 1,932 / 2,667 (1.38); highlighting 679 k / 681 k (1.00).
+// A record read through components makes two components (the record and its value) and copies
+// the text for the caller, as the interface's ownership requires: about 735 instructions more
+// than the engine's read, of which the copy and its freeing take about 240, each component about
+// 150 to make (from the wrapper pool, its class's holding constructor kept by the library, the
+// class query of the engine object) and 40 to release. Reading one record's data field stays
+// within 1.2 times the engine's time although it takes 1.38 times its instructions: the engine's
+// read of a far record reads its page with a system call, whose time the instructions do not
+// count. About two thirds of a gateway figure is this benchmark's own JSON work on the script's
+// side (nlohmann, building requests and reading answers); the gateway itself takes about 0.5 us
+// a call (bench/bridge_bench).
 #include <benchmark/benchmark.h>
 #include <prmem.h>
 #include <stdlib.h>

@@ -57,14 +57,13 @@ int ZTBinary::Realloc(PRUint32 length) {
 
 int ZTBinary::GetStringData(char** ppcOut) const {
   if (!ppcOut) return ZT_E_INVALID;
-  if (!m_pData) {
-    *ppcOut = PL_strdup("");
-  } else {
-    PRUint32 n = 0;
-    while (n < m_uLength && m_pData[n]) ++n;
-    *ppcOut = PL_strndup(reinterpret_cast<const char*>(m_pData), n);
-  }
-  return *ppcOut ? ZT_OK : ZT_E_NOMEM;
+  const void* zero = m_pData ? std::memchr(m_pData, 0, m_uLength) : nullptr;
+  const size_t n = zero ? static_cast<const PRUint8*>(zero) - m_pData : (m_pData ? m_uLength : 0);
+  *ppcOut = static_cast<char*>(PR_Malloc(n + 1));
+  if (!*ppcOut) return ZT_E_NOMEM;
+  if (n) std::memcpy(*ppcOut, m_pData, n);
+  (*ppcOut)[n] = '\0';
+  return ZT_OK;
 }
 
 int ZTBinary::SetData(const void* data, PRUint32 length) {

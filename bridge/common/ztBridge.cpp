@@ -3,6 +3,7 @@
 #include <prmem.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -10,18 +11,6 @@
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/nsXPCOM.h"
 #include "platform/xpcom/ztUTF16.h"
-
-nsID ztToNsID(const ztID& id) {
-  nsID out = {id.m0, id.m1, id.m2, {}};
-  std::memcpy(out.m3, id.m3, sizeof out.m3);
-  return out;
-}
-
-ztID ztFromNsID(const nsID& id) {
-  ztID out = {id.m0, id.m1, id.m2, {}};
-  std::memcpy(out.m3, id.m3, sizeof out.m3);
-  return out;
-}
 
 namespace {
 
@@ -39,6 +28,28 @@ nsresult CreateAround(const nsCID& cid, ZTRefCount* object, const nsIID& iid, vo
   return NS_SUCCEEDED(rv) ? component->QueryInterface(iid, result) : rv;
 }
 
+// The platform's answers kept for the classes wrapped last, by the address of the class
+// identifier that their engine objects report (each class has one), with the platform's
+// version of its answers. Components are made on one thread (the user interface's), so the
+// answers take no lock.
+struct KnownClass {
+  const ztID* m_pId = nullptr;
+  PRUint32 m_uVersion = 0;
+  ztHoldingConstructorProc m_make = nullptr;
+};
+const size_t kKnownClasses = 16;
+KnownClass g_known[kKnownClasses];
+
+// The holding constructor of the class whose identifier is *id, or null.
+ztHoldingConstructorProc HoldingConstructorOf(const ztID* id) {
+  const PRUint32 version = ztHoldingConstructorsVersion();
+  KnownClass& known = g_known[(reinterpret_cast<uintptr_t>(id) / alignof(ztID)) % kKnownClasses];
+  if (known.m_pId != id || known.m_uVersion != version) {
+    known = {id, version, ztHoldingConstructorOf(ztToNsID(*id))};
+  }
+  return known.m_make;
+}
+
 }  // namespace
 
 // Made by the class's holding constructor where its module registered one (every bridge
@@ -46,16 +57,22 @@ nsresult CreateAround(const nsCID& cid, ZTRefCount* object, const nsIID& iid, vo
 nsresult WrapZTObject(ZTRefCount* object, const nsIID& iid, void** result) {
   *result = nullptr;
   if (!object) return NS_ERROR_NULL_POINTER;
-  const nsCID cid = ztToNsID(*object->GetLastZTIID());
-  const ztHoldingConstructorProc make = ztHoldingConstructorOf(cid);
-  const nsresult rv = make ? make(object, iid, result) : CreateAround(cid, object, iid, result);
+  const ztID* id = object->GetLastZTIID();
+  const ztHoldingConstructorProc make = HoldingConstructorOf(id);
+  const nsresult rv =
+      make ? make(object, iid, result) : CreateAround(ztToNsID(*id), object, iid, result);
   object->Release();
   return rv;
 }
 
 ztUTF8Text::ztUTF8Text(const PRUnichar* text) {
+  size_t n = 0;
+  for (; n + 1 < kShort && text[n] && text[n] < 0x80; ++n) m_short[n] = static_cast<char>(text[n]);
+  m_short[n] = '\0';
+  if (!text[n]) return;
   try {
-    ztAppendUTF16AsUTF8(text, ztUTF16Length(text), &m_text);
+    ztAppendUTF16AsUTF8(text, ztUTF16Length(text), &m_long);
+    m_pText = m_long.c_str();
   } catch (const std::bad_alloc&) {
     m_status = NS_ERROR_OUT_OF_MEMORY;
   }

@@ -17,8 +17,18 @@ inline nsresult ztMapResult(int code) {
 }
 
 // The same 16 bytes read as the other kind of identifier.
-nsID ztToNsID(const ztID& id);
-ztID ztFromNsID(const nsID& id);
+constexpr nsID ztToNsID(const ztID& id) {
+  return {id.m0,
+          id.m1,
+          id.m2,
+          {id.m3[0], id.m3[1], id.m3[2], id.m3[3], id.m3[4], id.m3[5], id.m3[6], id.m3[7]}};
+}
+constexpr ztID ztFromNsID(const nsID& id) {
+  return {id.m0,
+          id.m1,
+          id.m2,
+          {id.m3[0], id.m3[1], id.m3[2], id.m3[3], id.m3[4], id.m3[5], id.m3[6], id.m3[7]}};
+}
 
 // Makes the component of object's class (its GetLastZTIID as class ID), sets object into it
 // and stores it as interface iid in *result. Takes over the caller's reference to object,
@@ -43,12 +53,18 @@ nsresult UnwrapZTObject(I* argument, nsresult (I::*getter)(E**), E** object) {
 class ztUTF8Text {
  public:
   explicit ztUTF8Text(const PRUnichar* text);
-  const char* get() const { return m_text.c_str(); }
+  ztUTF8Text(const ztUTF8Text&) = delete;
+  ztUTF8Text& operator=(const ztUTF8Text&) = delete;
+  const char* get() const { return m_pText; }
   // The conversion's status (it fails only when memory runs out).
   nsresult Status() const { return m_status; }
 
  private:
-  std::string m_text;
+  // A short ASCII text (a key, a word, a name) is copied here, any other converted into m_long.
+  static const size_t kShort = 64;
+  char m_short[kShort];
+  std::string m_long;
+  const char* m_pText = m_short;
   nsresult m_status = NS_OK;
 };
 

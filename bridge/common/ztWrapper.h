@@ -20,6 +20,7 @@
 #include "bridge/common/ztBridgeContracts.h"
 #include "bridge/common/ztCall.h"
 #include "bridge/common/ztLevels.h"
+#include "bridge/common/ztWrapperPool.h"
 #include "platform/xpcom/nsIClassInfo.h"
 #include "platform/xpcom/nsMemory.h"
 #include "platform/xpcom/nsModuleInfo.h"
@@ -41,6 +42,19 @@ class ztWrapper : public ztSupports<Interface> {
   // The class-info slot the module fills.
   static inline nsIClassInfo* s_pClassInfo = nullptr;
 
+  // Components are made from and given back to the wrapper pool.
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return ztWrapperPool::Allocate(size);
+  }
+  static void* operator new(std::size_t size) {
+    void* block = ztWrapperPool::Allocate(size);
+    if (!block) throw std::bad_alloc();
+    return block;
+  }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    ztWrapperPool::Free(block, size);
+  }
+
   // Makes the engine object of a component that creates one, unless it was made around one
   // (ztWrapperConstructor).
   nsresult InitComponent() {
@@ -57,8 +71,9 @@ class ztWrapper : public ztSupports<Interface> {
   // Takes the new object before giving up the old one, so that setting the object the
   // component already holds is safe.
   nsresult SetZTRefCount(ZTRefCount* object) override {
+    static constexpr ztID kZTID = ztFromNsID(kCID);
     void* found = nullptr;
-    if (object) object->QueryZTInterface(ztFromNsID(kCID), &found);
+    if (object) object->QueryZTInterface(kZTID, &found);
     Engine* previous = m_pObject;
     m_pObject = static_cast<Engine*>(found);
     ztRelease(previous);

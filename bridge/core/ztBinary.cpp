@@ -30,7 +30,9 @@ nsresult ztBinary::SetStringData(const char* text) {
 
 nsresult ztBinary::SetWStringData(const PRUnichar* text) {
   nsresult rv = Ready(text);
-  return NS_FAILED(rv) ? rv : SetStringData(ztUTF8Text(text).get());
+  if (NS_FAILED(rv)) return rv;
+  const ztUTF8Text narrow(text);
+  return NS_FAILED(narrow.Status()) ? narrow.Status() : SetStringData(narrow.get());
 }
 
 // The text is all the caller vouches for: a size beyond it and its zero byte would read past

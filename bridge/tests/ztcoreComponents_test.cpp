@@ -124,14 +124,19 @@ TEST_F(CoreComponentsTest, SettingTheOnlyHeldObjectAgainKeepsIt) {
 
 TEST_F(CoreComponentsTest, BinaryTextsWideTextsAndSizes) {
   nsCOMPtr<ztIXBinary> binary = Create<ztIXBinary>(ZT_BINARY_CONTRACTID);
-  ASSERT_EQ(binary->SetWStringData(Wide("\xC3\xA9t\xC3\xA9").c_str()), NS_OK);
   PRUint32 size = 0;
-  ASSERT_EQ(binary->GetSize(&size), NS_OK);
-  EXPECT_EQ(size, 6u);  // UTF-8 and the zero byte
-  PRUnichar* wide = nullptr;
-  ASSERT_EQ(binary->GetWStringData(&wide), NS_OK);
-  EXPECT_EQ(ztUTF16String(wide), Wide("\xC3\xA9t\xC3\xA9"));
-  NS_Free(wide);
+  // Short and long, ASCII and not, a character beyond ASCII just past a short text's length.
+  const std::string s63(63, 's'), s64(64, 'l');
+  for (const std::string& text : {std::string("\xC3\xA9t\xC3\xA9"), std::string(""), s63, s64,
+                                  s63 + "\xC3\xA9", "x" + s64 + "\xC3\xA9"}) {
+    ASSERT_EQ(binary->SetWStringData(Wide(text.c_str()).c_str()), NS_OK);
+    ASSERT_EQ(binary->GetSize(&size), NS_OK);
+    EXPECT_EQ(size, text.size() + 1);  // UTF-8 and the zero byte
+    PRUnichar* wide = nullptr;
+    ASSERT_EQ(binary->GetWStringData(&wide), NS_OK);
+    EXPECT_EQ(ztUTF16String(wide), Wide(text.c_str()));
+    NS_Free(wide);
+  }
 
   ASSERT_EQ(binary->SetData("abcdef", 3), NS_OK);
   ASSERT_EQ(binary->SetData("ab", 3), NS_OK);  // the text and its zero byte
@@ -251,6 +256,24 @@ TEST_F(CoreComponentsTest, WrappingFindsTheComponentOfTheEngineClass) {
             NS_ERROR_INVALID_ARG);
   EXPECT_EQ(UnwrapZTObject<ztIXBinary>(nullptr, &ztIXBinary::GetZTBinary, &unwrapped),
             NS_ERROR_INVALID_ARG);
+}
+
+TEST_F(CoreComponentsTest, WrappingAsksThePlatformAgainOnceItStopsOrStarts) {
+  nsCOMPtr<ztIXBinary> wrapped;
+  EXPECT_EQ(WrapZTObject(new ZTBinary("a", 1), NS_GET_IID(ztIXBinary), getter_VoidRefs(wrapped)),
+            NS_OK);
+  wrapped = nullptr;
+  // The class's holding constructor, found for the first object, makes none once the platform
+  // has stopped.
+  ASSERT_EQ(NS_ShutdownXPCOM(nullptr), NS_OK);
+  EXPECT_EQ(WrapZTObject(new ZTBinary("b", 1), NS_GET_IID(ztIXBinary), getter_VoidRefs(wrapped)),
+            NS_ERROR_NOT_INITIALIZED);
+  EXPECT_FALSE(wrapped);
+  nsCOMPtr<nsILocalFile> program = ztLocalFile::FromPath(m_program.path());
+  ASSERT_EQ(NS_InitXPCOM2(nullptr, program.get()), NS_OK);
+  EXPECT_EQ(WrapZTObject(new ZTBinary("c", 1), NS_GET_IID(ztIXBinary), getter_VoidRefs(wrapped)),
+            NS_OK);
+  EXPECT_TRUE(wrapped);
 }
 
 TEST(BridgeMappingTest, EngineCodesCrossInTheLowBits) {

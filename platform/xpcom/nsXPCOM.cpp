@@ -68,6 +68,7 @@ nsresult NS_InitXPCOM2(nsIServiceManager** result, nsIFile* binDirectory) {
     return rv;
   }
   g_pManager = manager;
+  ztComponentManager::ClassesChanged();
   const std::string program = ProgramDirectory(manager);
   // The program's own directory of components is optional.
   const std::string own = program + "/components";
@@ -92,6 +93,7 @@ nsresult NS_ShutdownXPCOM(nsIServiceManager* servMgr) {
   ztComponentManager* manager = g_pManager;
   manager->Shutdown();
   g_pManager = nullptr;
+  ztComponentManager::ClassesChanged();
   manager->Release();
   return NS_OK;
 }
@@ -130,4 +132,8 @@ nsresult ztRegisterHoldingConstructor(nsIComponentManager* manager, const nsCID&
 
 ztHoldingConstructorProc ztHoldingConstructorOf(const nsCID& cid) {
   return g_pManager ? g_pManager->HoldingConstructorOf(cid) : nullptr;
+}
+
+PRUint32 ztHoldingConstructorsVersion() {
+  return ztComponentManager::ClassesVersion();
 }

@@ -36,5 +36,9 @@ NS_COM nsresult ztRegisterHoldingConstructor(nsIComponentManager* manager, const
 // The holding constructor of class cid in the running platform; null when the class has none
 // or the platform does not run.
 NS_COM ztHoldingConstructorProc ztHoldingConstructorOf(const nsCID& cid);
+// A number that changes whenever an answer of ztHoldingConstructorOf may change (a class or a
+// holding constructor registered, the platform started or stopped): a caller that keeps answers
+// keeps them with the number and asks again once it differs.
+NS_COM PRUint32 ztHoldingConstructorsVersion();
 
 #endif  // PLATFORM_XPCOM_NSXPCOM_H_

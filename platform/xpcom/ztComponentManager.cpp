@@ -27,6 +27,8 @@ bool EndsWith(const std::string& text, const char* suffix) {
 
 }  // namespace
 
+PRUint32 ztComponentManager::s_uClassesVersion = 1;
+
 ztComponentManager::~ztComponentManager() {
   Shutdown();
 }
@@ -49,7 +51,10 @@ nsresult ztComponentManager::RegisterHoldingConstructor(const nsCID& cid,
   // Instances made past the factory answer the class information the factory gives: made now.
   nsCOMPtr<nsIFactory> factory;
   nsresult rv = FactoryOf(cid, getter_AddRefs(factory));
-  if (NS_SUCCEEDED(rv)) entry->holding = make;
+  if (NS_SUCCEEDED(rv)) {
+    entry->holding = make;
+    ClassesChanged();
+  }
   return rv;
 }
 
@@ -125,6 +130,7 @@ void ztComponentManager::Shutdown() {
   m_contracts.clear();
   m_recent = {};
   m_classes.clear();
+  ClassesChanged();
   while (!m_modules.empty()) m_modules.pop_back();
 }
 
@@ -250,6 +256,7 @@ nsresult ztComponentManager::RegisterFactoryLocation(const nsIID& cid, const cha
   entry.module = m_pRegistering;
   entry.factory = nullptr;
   entry.holding = nullptr;
+  ClassesChanged();
   entry.contractID = contractID ? contractID : "";
   if (contractID) m_contracts[contractID] = cid;
   return NS_OK;

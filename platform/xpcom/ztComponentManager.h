@@ -37,6 +37,10 @@ class NS_COM ztComponentManager final
   nsresult RegisterHoldingConstructor(const nsCID& cid, ztHoldingConstructorProc make);
   // The holding constructor of class cid, or null.
   ztHoldingConstructorProc HoldingConstructorOf(const nsCID& cid);
+  // A number that changes whenever an answer of HoldingConstructorOf of the running manager may
+  // change (ClassesChanged: a class registered, the manager started, shut down or replaced).
+  static PRUint32 ClassesVersion() { return s_uClassesVersion; }
+  static void ClassesChanged() { ++s_uClassesVersion; }
   // Loads every library of the directory (in name order) whose name ends in ".so". A library
   // that cannot be loaded, has no NSGetModule or whose module fails is skipped with a line on
   // the log; so is a directory that cannot be read.
@@ -75,6 +79,7 @@ class NS_COM ztComponentManager final
   std::vector<std::pair<nsCID, nsCOMPtr<nsISupports>>> m_services;
   std::vector<nsCOMPtr<nsIModule>> m_modules;
   nsIModule* m_pRegistering = nullptr;
+  static PRUint32 s_uClassesVersion;
 };
 
 #endif  // PLATFORM_XPCOM_ZTCOMPONENTMANAGER_H_

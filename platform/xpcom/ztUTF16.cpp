@@ -66,11 +66,19 @@ PRUint32 DecodeUTF8(const unsigned char* text, size_t length, size_t* used) {
   return c;
 }
 
+// Runs of ASCII characters up to this length are appended character by character, into the
+// room the caller reserved: cheaper than resizing for the few characters of a key or a word.
+const size_t kShortRun = 16;
+
 // Appends the run of ASCII characters that begins at text[i], unchanged; the index after it.
 template <class From, class To>
 size_t AppendASCII(const From* text, size_t i, size_t length, To* out) {
   size_t end = i;
   while (end < length && text[end] < 0x80) ++end;
+  if (end - i <= kShortRun) {
+    for (size_t k = i; k < end; ++k) out->push_back(static_cast<typename To::value_type>(text[k]));
+    return end;
+  }
   const size_t at = out->size();
   out->resize(at + (end - i));
   std::copy(text + i, text + end, out->begin() + static_cast<std::ptrdiff_t>(at));

@@ -95,6 +95,26 @@ TEST(nsStringAPITest, UTF8ToUTF16ReplacesMalformedSequencesWithoutReadingPast) {
   for (const Case& c : cases) EXPECT_EQ(ToUTF16(c.in), c.out) << c.in;
 }
 
+TEST(nsStringAPITest, AsciiRunsShortAndLongKeepTheirPlaceAroundOtherCharacters) {
+  const std::string run16(16, 'k'), run17(17, 'l'), run40(40, 'm');
+  const struct {
+    std::string text;
+    size_t units;
+  } cases[] = {
+      {"", 0},
+      {"a", 1},
+      {run16, 16},
+      {run17, 17},
+      {run40 + "\xC3\xA9" + run16 + "\xF0\x9F\x98\x80" + run17, 40 + 1 + 16 + 2 + 17},
+      {"\xC3\xA9" + run40 + "x\xC3\xA9", 1 + 40 + 1 + 1},
+  };
+  for (const auto& c : cases) {
+    const ztUTF16String wide = ToUTF16(c.text);
+    EXPECT_EQ(wide.size(), c.units) << c.text;
+    EXPECT_EQ(ToUTF8(wide), c.text);
+  }
+}
+
 TEST(nsStringAPITest, AsciiEncodingReplacesWhatItCannotCarry) {
   nsString wide(Wide({'a', 0xE9, 0}).data());
   nsCString narrow;

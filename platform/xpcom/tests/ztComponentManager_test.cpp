@@ -159,8 +159,12 @@ TEST(HoldingConstructorTest, IsRegisteredByItsClassesModuleAndDroppedWithTheClas
   auto* manager = new ztComponentManager();
   manager->AddRef();
   EXPECT_EQ(manager->HoldingConstructorOf(kCounterCID), nullptr);
+  // Every change of an answer changes the version that callers keep answers with.
+  PRUint32 version = ztHoldingConstructorsVersion();
   ASSERT_EQ(manager->RegisterModule(holdingModule.get(), nullptr), NS_OK);
   EXPECT_EQ(manager->HoldingConstructorOf(kCounterCID), &HoldAsIs);
+  EXPECT_NE(ztHoldingConstructorsVersion(), version);
+  version = ztHoldingConstructorsVersion();
   // Its instances answer the class information, which the class's factory gives.
   EXPECT_NE(info, nullptr);
   // Only during the registration of the class's module, and only with the platform's manager.
@@ -169,7 +173,10 @@ TEST(HoldingConstructorTest, IsRegisteredByItsClassesModuleAndDroppedWithTheClas
   // Another module registering the class takes it over without one.
   ASSERT_EQ(manager->RegisterModule(plainModule.get(), nullptr), NS_OK);
   EXPECT_EQ(manager->HoldingConstructorOf(kCounterCID), nullptr);
+  EXPECT_NE(ztHoldingConstructorsVersion(), version);
+  version = ztHoldingConstructorsVersion();
   manager->Release();
+  EXPECT_NE(ztHoldingConstructorsVersion(), version);
   // Without a running platform there is none.
   EXPECT_EQ(ztHoldingConstructorOf(kCounterCID), nullptr);
 }
