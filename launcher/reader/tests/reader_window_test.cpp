@@ -276,6 +276,36 @@ TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
   EXPECT_EQ(ztReadFile(profile + "/attachement.txt").find("k=v"), std::string::npos);
 }
 
+// Case and accents matched when asked (Alt+C, kept in the profile): the list holds the
+// spellings as typed ("creme", the variant, not the row "crème"), a full-text search matches
+// its words so, and so are the hits of the article opened.
+TEST_F(ReaderWindowTest, MatchesCaseAndAccentsWhenAsked) {
+  const std::string matched = "case and accents matched";
+  {
+    ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+    Play(WaitForWindow(kWorkTitle, lyn), "case",
+         {{"ignored", {"type", "--delay", "15", "CRE"}, "› crème — 4 found"},
+          {"matched", {"key", "alt+c"}, "Nothing found — " + matched},
+          {"lower-case",
+           {"key", "ctrl+l", "type", "--delay", "15", "cre"},
+           "› creme — 4 found — " + matched},
+          {"ends-with",
+           {"key", "ctrl+l", "alt+3", "type", "--delay", "15", "Tatin"},
+           "› tarte Tatin — 1 found — " + matched},
+          {"text",
+           {"key", "ctrl+l", "alt+6", "type", "--delay", "15", "Cream"},
+           "› crème — 1 found — " + matched},
+          {"result-opened", {"key", "Return"}, "hit 1/1"},
+          {"text-ignored", {"key", "ctrl+l", "alt+c"}, "— 4 found"},
+          {"matched-again", {"key", "alt+c"}, "— 1 found — " + matched}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(Run("/bin/kill", {"-KILL", std::to_string(lyn.pid())}), 0);
+    lyn.Wait();
+  }
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  Play(WindowOf(lyn), "case-after", {{"restarted", {"key", "Escape"}, matched}});
+}
+
 // The works menu: a work added by its directory is opened and registered in the profile beside
 // the one open, and the menu leads back to that one.
 TEST_F(ReaderWindowTest, WorksMenuAddsAndSwitchesWorks) {
