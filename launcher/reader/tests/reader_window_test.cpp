@@ -329,7 +329,7 @@ TEST_F(ReaderWindowTest, WorksMenuAddsAndSwitchesWorks) {
   ASSERT_EQ(works().size(), 1u) << works();
   EXPECT_NE(works()[0]["title"].get<std::string>().find(kWorkTitle), std::string::npos) << works();
   Play(window, "works",
-       {{"path-field", {"key", "alt+w", "Down"}, kWorkTitle},
+       {{"path-field", {"key", "alt+w", "End"}, kWorkTitle},
         {"path-typed", {"type", "--delay", "5", m_data.path()}, kWorkTitle},
         {"not-a-work", {"key", "Return"}, "is not a work"},
         {"work-typed", {"key", "ctrl+a", "type", "--delay", "5", tiny}, "is not a work"},
@@ -338,6 +338,31 @@ TEST_F(ReaderWindowTest, WorksMenuAddsAndSwitchesWorks) {
   ASSERT_EQ(works().size(), 2u) << works();
   EXPECT_EQ(works()[0]["directory"], kSample);
   EXPECT_EQ(works()[1], nlohmann::json({{"directory", tiny}, {"title", "Tiny work"}}));
+}
+
+// "Add a work…" opens the desktop's directory chooser: the work's directory typed in its
+// location field (Ctrl+L) and Enter register the work and open it.
+TEST_F(ReaderWindowTest, AddsAWorkChosenInTheDirectoryChooser) {
+  const std::string tiny = BuildWork("one", "Tiny work", "<p>One.</p>");
+  ASSERT_FALSE(tiny.empty());
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  const std::string window = WaitForWindow(kWorkTitle, lyn);
+  Play(window, "chooser-asked", {{"menu", {"key", "Escape", "alt+w", "Down"}, kWorkTitle}});
+  const std::string title = "Choose the directory of a work";
+  const std::string dialog = FindWindow({"--name", title}, lyn);
+  ASSERT_FALSE(dialog.empty());
+  Play(dialog, "chooser",
+       {{"location", {"key", "ctrl+l", "sleep", "0.3", "type", "--delay", "5", tiny}, title},
+        // The dialog takes its time over each key typed, completing the path.
+        {"typed", {"sleep", "1"}, title}});
+  EXPECT_EQ(Run("/usr/bin/xdotool", {"windowfocus", "--sync", dialog, "key", "Return"}), 0);
+  Play(window, "chooser-added", {{"added", {"sleep", "0.1"}, "Tiny work — › one"}});
+  const std::string prefs = ztReadFile(m_data.path() + "/ztreader/profiles/default/prefs.json");
+  const auto works =
+      nlohmann::json::parse(nlohmann::json::parse(prefs)["reader.works"].get<std::string>());
+  ASSERT_EQ(works.size(), 2u) << works;
+  EXPECT_EQ(works[1], nlohmann::json({{"directory", tiny}, {"title", "Tiny work"}}));
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
 }
 
 // Suggestions from the work's autocomplete session, over the tables the compiler wrote for the
