@@ -154,12 +154,15 @@ class ReaderWindowTest : public testing::Test {
     EXPECT_EQ(Run(ZT_BINARY_DIR "/tools/zt/cli/zt", {"build", source, work}), 0);
     return work;
   }
-  // How many pixels of a screenshot have the colour (ImageMagick's "#RRGGBB").
-  int PixelsOf(const std::string& shot, const std::string& colour) const {
-    ztChildProcess convert("/usr/bin/convert",
-                           {shot, "-alpha", "off", "-fill", "black", "+opaque", colour, "-fill",
-                            "white", "-opaque", colour, "-format", "%[fx:mean*w*h]", "info:"},
-                           Env(), m_logs.path());
+  // How many pixels of a screenshot, or of the part crop names (ImageMagick's "WxH+X+Y"), have
+  // the colour (ImageMagick's "#RRGGBB").
+  int PixelsOf(const std::string& shot, const std::string& colour,
+               const std::string& crop = "") const {
+    std::vector<std::string> args = {shot};
+    if (!crop.empty()) args.insert(args.end(), {"-crop", crop, "+repage"});
+    args.insert(args.end(), {"-alpha", "off", "-fill", "black", "+opaque", colour, "-fill", "white",
+                             "-opaque", colour, "-format", "%[fx:mean*w*h]", "info:"});
+    ztChildProcess convert("/usr/bin/convert", args, Env(), m_logs.path());
     convert.Wait();
     return std::atoi(convert.Output().c_str());
   }
@@ -271,6 +274,8 @@ TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
         {"opened", {"key", "Return"}, "hostile — › hostile"},
         {"tabbed", {"key", "Tab", "Tab", "Return", "sleep", "0.3"}, "hostile — › hostile"}});
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+  // What was stripped or hidden leaves no blank: the link stands right under the text.
+  EXPECT_GT(PixelsOf(kResults + "/hostile-2-opened.png", "#2A5DB0", "600x100+340+130"), 20);
   const std::string profile = m_data.path() + "/ztreader/profiles/default";
   // The reader's own notes may be there (Enter reached the note field), the article's not.
   EXPECT_EQ(ztReadFile(profile + "/attachement.txt").find("k=v"), std::string::npos);
