@@ -254,28 +254,43 @@ TEST_F(ReaderWindowTest, HistoryThemeAndNotesSurviveACrash) {
 }
 
 // An article that tries every way to run a script, reach the gateway, write a note or leave
-// the window: shown as text, nothing of it runs.
+// the window: shown as text, nothing of it runs. It is opened after another article, so that
+// it goes into the document already shown rather than being loaded; a script that ran would
+// paint the page red.
 TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
   const std::string attempt =
+      "document.body.style.background = 'rgb(255,0,0)'; document.title = 'pwned'; "
       "window.webkit.messageHandlers.zt.postMessage(JSON.stringify({contract: "
       "'@ztreader.org/zt_attachement;1', service: true, interface: 'ztIAttachement', method: "
-      "'Add', args: ['k', 'v']})); document.title = 'pwned'";
+      "'Add', args: ['k', 'v']}))";
   const std::string html =
       "<p>Hostile text.</p><script>" + attempt + "</script><img src='x' onerror=\"" + attempt +
       "\"><svg onload=\"" + attempt + "\"></svg><iframe srcdoc='<script>parent." + attempt +
       "</script>'></iframe><a href=\"javascript:" + attempt + "\">link</a>" +
-      "<form action='chrome://lyn/content/start.html'><button>go</button></form>";
-  const std::string work = BuildWork("hostile", "Hostile work", html);
+      "<form action='chrome://lyn/content/start.html'><button>go</button></form>" +
+      "<meta http-equiv=\"refresh\" content=\"0;url=javascript:" + attempt + "\">" +
+      "<iframe src=\"javascript:" + attempt + "\"></iframe><object data=\"javascript:" + attempt +
+      "\"></object><details open ontoggle=\"" + attempt +
+      "\"><summary>more</summary></details><input autofocus onfocus=\"" + attempt +
+      "\"><body onload=\"" + attempt + "\">";
+  const std::string work =
+      BuildWork("hostile", {{"harmless", "<p>Harmless.</p>"}, {"hostile", html}});
   ASSERT_FALSE(work.empty());
 
   ztChildProcess lyn(kLyn, {work}, Env(), m_logs.path());
-  Play(WaitForWindow("Hostile work", lyn), "hostile",
-       {{"typed", {"type", "--delay", "15", "hostile"}, "› hostile — 1 found"},
+  Play(WaitForWindow("hostile work", lyn), "hostile",
+       {{"typed", {"type", "--delay", "15", "harmless"}, "› harmless — 1 found"},
+        {"harmless", {"key", "Return"}, "harmless — › harmless"},
+        {"found", {"key", "ctrl+l", "type", "--delay", "15", "hostile"}, "› hostile — 1 found"},
         {"opened", {"key", "Return"}, "hostile — › hostile"},
+        {"waited", {"sleep", "0.5"}, "hostile — › hostile"},
         {"tabbed", {"key", "Tab", "Tab", "Return", "sleep", "0.3"}, "hostile — › hostile"}});
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+  for (const char* step : {"4-opened", "5-waited", "6-tabbed"}) {
+    EXPECT_EQ(PixelsOf(kResults + "/hostile-" + step + ".png", "#FF0000"), 0) << step;
+  }
   // What was stripped or hidden leaves no blank: the link stands right under the text.
-  EXPECT_GT(PixelsOf(kResults + "/hostile-2-opened.png", "#2A5DB0", "600x100+340+130"), 20);
+  EXPECT_GT(PixelsOf(kResults + "/hostile-5-waited.png", "#2A5DB0", "600x100+340+130"), 20);
   const std::string profile = m_data.path() + "/ztreader/profiles/default";
   // The reader's own notes may be there (Enter reached the note field), the article's not.
   EXPECT_EQ(ztReadFile(profile + "/attachement.txt").find("k=v"), std::string::npos);

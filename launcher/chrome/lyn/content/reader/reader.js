@@ -276,11 +276,19 @@ async function read(item, files, at, remember) {
   const entry = current;
   await shown;
   measured();
+  // Once the article is painted: their calls would hold lyn's loop, which draws the views.
+  await painted();
+  if (remember) keep(entry);
+  if (entry !== current) return; // another entry was opened meanwhile
   sound.show(file);
   note.hidden = false;
   note.value = await notes.read(workDirectory, file);
-  if (remember) keep(entry);
   showState(status.textContent);
+}
+
+// Resolves after the next frame is painted.
+function painted() {
+  return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
 }
 
 // A link between entries: "see:WORD" names a headword, a page of the work an article. Any
