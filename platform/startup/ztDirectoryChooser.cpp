@@ -1,19 +1,14 @@
 #include "platform/startup/ztDirectoryChooser.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+
+#include "platform/startup/ztDirectoryRequest.h"
 
 namespace {
 
 // The dialog's usual size, smaller in a smaller window.
 constexpr int kWidth = 820;
 constexpr int kHeight = 560;
-
-// The text member name of a message, or "" when it has none.
-std::string Text(const nlohmann::json& message, const char* name) {
-  const auto found = message.find(name);
-  return found != message.end() && found->is_string() ? found->get<std::string>() : "";
-}
 
 void Return(JSCContext* context, WebKitScriptMessageReply* reply, const std::string& text) {
   JSCValue* value = jsc_value_new_string(context, text.c_str());
@@ -33,22 +28,19 @@ void ztDirectoryChooser::Choose(const std::string& text, JSCContext* context,
     Return(context, reply, "");
     return;
   }
-  const nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
-  const nlohmann::json fields = message.is_object() ? message : nlohmann::json::object();
-  const std::string title = Text(fields, "title"), accept = Text(fields, "accept"),
-                    cancel = Text(fields, "cancel");
+  ztDirectoryRequest request;
+  request.Parse(text);
   m_pDialog = gtk_file_chooser_dialog_new(
-      title.c_str(), m_pParent, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
-      cancel.empty() ? "_Cancel" : cancel.c_str(), GTK_RESPONSE_CANCEL,
-      accept.empty() ? "_Open" : accept.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
+      request.title.c_str(), m_pParent, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+      request.cancel.empty() ? "_Cancel" : request.cancel.c_str(), GTK_RESPONSE_CANCEL,
+      request.accept.empty() ? "_Open" : request.accept.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
   gtk_dialog_set_default_response(GTK_DIALOG(m_pDialog), GTK_RESPONSE_ACCEPT);
   gtk_window_set_modal(GTK_WINDOW(m_pDialog), TRUE);
   gtk_window_set_destroy_with_parent(GTK_WINDOW(m_pDialog), TRUE);
   // The chooser sizes itself as it is shown: it is laid within its window once it is.
   g_signal_connect_after(m_pDialog, "map", G_CALLBACK(&OnMapped), m_pParent);
-  const std::string folder = Text(fields, "folder");
-  if (!folder.empty()) {
-    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(m_pDialog), folder.c_str());
+  if (!request.folder.empty()) {
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(m_pDialog), request.folder.c_str());
   }
   m_pContext = JSC_CONTEXT(g_object_ref(context));
   m_pReply = webkit_script_message_reply_ref(reply);

@@ -1,9 +1,9 @@
 // ztDirectoryChooser: GTK's dialog for choosing a directory, opened for a page of ours
 // by its message (the handler "directory" of the window): the message is a JSON object
-// {"title", "accept", "cancel", "folder"} (the dialog's title, its buttons' labels, the folder
-// it shows first; each may be missing), and the page's promise resolves, once the dialog closes,
-// with the directory chosen, or "" when none was. One dialog at a time: a request made while one
-// is open is answered "" at once.
+// {"title", "accept", "cancel", "folder"} read by ztDirectoryRequest (the dialog's title, its
+// buttons' labels, the folder it shows first; each may be missing), and the page's promise
+// resolves, once the dialog closes, with the directory chosen, or "" when none was. One dialog at a
+// time: a request made while one is open is answered "" at once.
 #ifndef PLATFORM_STARTUP_ZTDIRECTORYCHOOSER_H_
 #define PLATFORM_STARTUP_ZTDIRECTORYCHOOSER_H_
 
