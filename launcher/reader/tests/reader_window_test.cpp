@@ -323,7 +323,9 @@ TEST_F(ReaderWindowTest, MatchesCaseAndAccentsWhenAsked) {
     lyn.Wait();
   }
   ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
-  Play(WindowOf(lyn), "case-after", {{"restarted", {"key", "Escape"}, matched}});
+  // The result read last comes back with its hit found as it was, case and accents matched.
+  Play(WindowOf(lyn), "case-after",
+       {{"restarted", {"key", "Escape"}, "crème — › ailloli — " + matched + " — hit 1/1"}});
 }
 
 // The works menu: a work added by its directory is opened and registered in the profile beside
