@@ -89,22 +89,23 @@ nsresult ztReaderWork::Lookup(const char* word, PRInt32 mode, PRBool caseSensiti
   return NS_SUCCEEDED(rv) ? CopyText(Json(list), json) : rv;
 }
 
-nsresult ztReaderWork::Search(const char* query, PRUint32 limit, char** json) {
+nsresult ztReaderWork::Search(const char* query, PRBool caseSensitive, PRUint32 limit,
+                              char** json) {
   if (!query || !json) return NS_ERROR_INVALID_ARG;
   if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
   PRUint32 total = 0;
   std::vector<ZTWorkHit> hits;
-  nsresult rv = Result(m_work->Search(query, limit, &total, &hits));
+  nsresult rv = Result(m_work->Search(query, limit, &total, &hits, caseSensitive));
   if (NS_FAILED(rv)) return rv;
   return CopyText(Json(ztSearchJson(total, hits)), json);
 }
 
-nsresult ztReaderWork::Page(PRUint32 file, const char* query, char** url) {
+nsresult ztReaderWork::Page(PRUint32 file, const char* query, PRBool caseSensitive, char** url) {
   if (!query || !url) return NS_ERROR_INVALID_ARG;
   if (nsresult rv = Ready(); NS_FAILED(rv)) return rv;
   std::vector<PRUint32> hits;
   std::string title, path;
-  nsresult rv = Result(m_work->HitPositions(file, query, &hits));
+  nsresult rv = Result(m_work->HitPositions(file, query, &hits, caseSensitive));
   if (NS_SUCCEEDED(rv)) rv = Result(m_work->Describe(file, &title, &path));
   if (NS_FAILED(rv)) return rv;
   std::string config;

@@ -44,6 +44,11 @@ ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& 
                                                                          nullptr);
   g_signal_connect(scripts, "script-message-with-reply-received::article",
                    G_CALLBACK(&OnArticleMessage), this);
+  webkit_user_content_manager_register_script_message_handler_with_reply(scripts, "directory",
+                                                                         nullptr);
+  g_signal_connect(scripts, "script-message-with-reply-received::directory",
+                   G_CALLBACK(&OnDirectoryMessage), this);
+  m_chooser = std::make_unique<ztDirectoryChooser>(GTK_WINDOW(m_pWindow));
   gtk_container_add(GTK_CONTAINER(m_pWindow), m_pOverlay);
   m_pane = std::make_unique<ztArticlePane>(
       GTK_OVERLAY(m_pOverlay), m_pTrusted,
@@ -66,6 +71,7 @@ ztBrowserWindow::ztBrowserWindow(ztWebContext* context, const ztWindowFeatures& 
 }
 
 ztBrowserWindow::~ztBrowserWindow() {
+  m_chooser.reset();
   m_pane.reset();
   m_size.reset();
   g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(m_pTrusted), this);
@@ -190,6 +196,7 @@ gboolean ztBrowserWindow::OnMapped(GtkWidget* /*widget*/, GdkEvent* /*event*/, g
 void ztBrowserWindow::OnDestroyed(GtkWidget* /*widget*/, gpointer self) {
   auto* window = static_cast<ztBrowserWindow*>(self);
   window->m_size.reset();
+  window->m_chooser.reset();
   window->m_pWindow = nullptr;
   // The listener may delete the window: call a copy.
   const std::function<void()> destroyed = window->m_listener.destroyed;
@@ -212,13 +219,25 @@ gboolean ztBrowserWindow::OnScriptMessage(WebKitUserContentManager* /*manager*/,
 gboolean ztBrowserWindow::OnArticleMessage(WebKitUserContentManager* /*manager*/, JSCValue* value,
                                            WebKitScriptMessageReply* reply, gpointer self) {
   auto* window = static_cast<ztBrowserWindow*>(self);
-  if (!window->TrustedPageShown() || window->m_pShown != window->m_pTrusted ||
-      !jsc_value_is_string(value)) {
-    return TRUE;
-  }
+  if (!window->OursShown(value)) return TRUE;
   Reply(value, reply,
         [window](const std::string& request) { return window->m_pane->Handle(request); });
   return TRUE;
+}
+
+// A page of ours asking for a directory; the answer comes when the user has chosen.
+gboolean ztBrowserWindow::OnDirectoryMessage(WebKitUserContentManager* /*manager*/, JSCValue* value,
+                                             WebKitScriptMessageReply* reply, gpointer self) {
+  auto* window = static_cast<ztBrowserWindow*>(self);
+  if (!window->OursShown(value) || !window->m_chooser) return TRUE;
+  gchar* message = jsc_value_to_string(value);
+  window->m_chooser->Choose(message ? message : "", jsc_value_get_context(value), reply);
+  g_free(message);
+  return TRUE;
+}
+
+bool ztBrowserWindow::OursShown(JSCValue* message) const {
+  return TrustedPageShown() && m_pShown == m_pTrusted && jsc_value_is_string(message);
 }
 
 bool ztBrowserWindow::TrustedPageShown() const {

@@ -7,7 +7,8 @@
 //
 // The application's pages call the gateway with
 // window.webkit.messageHandlers.zt.postMessage(request), a JSON text; the promise gives the
-// gateway's JSON answer.
+// gateway's JSON answer. The handler "article" drives the article pane (ztArticlePane), the
+// handler "directory" opens the desktop's directory chooser (ztDirectoryChooser).
 #ifndef PLATFORM_STARTUP_ZTBROWSERWINDOW_H_
 #define PLATFORM_STARTUP_ZTBROWSERWINDOW_H_
 
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "platform/startup/ztArticlePane.h"
+#include "platform/startup/ztDirectoryChooser.h"
 #include "platform/startup/ztRememberedSize.h"
 #include "platform/startup/ztWindowFeatures.h"
 #include "platform/xpcom/ztScriptGateway.h"
@@ -60,8 +62,13 @@ class ztBrowserWindow {
                                   WebKitScriptMessageReply* reply, gpointer self);
   static gboolean OnArticleMessage(WebKitUserContentManager* manager, JSCValue* value,
                                    WebKitScriptMessageReply* reply, gpointer self);
+  static gboolean OnDirectoryMessage(WebKitUserContentManager* manager, JSCValue* value,
+                                     WebKitScriptMessageReply* reply, gpointer self);
   // Whether the view of our pages shows one of ours, so its messages may be answered.
   bool TrustedPageShown() const;
+  // Whether a message (a string) comes from a page of ours shown in the window, not covered
+  // by a page of another kind.
+  bool OursShown(JSCValue* message) const;
   // Dispatches the document event "lyn-article" with detail (JSON) in the page of ours.
   void TellPage(const std::string& detail);
 
@@ -75,6 +82,7 @@ class ztBrowserWindow {
   // The objects this window's pages hold go with the window.
   std::unique_ptr<ztScriptGateway> m_gateway;
   std::unique_ptr<ztArticlePane> m_pane;
+  std::unique_ptr<ztDirectoryChooser> m_chooser;
   std::unique_ptr<ztRememberedSize> m_size;  // while the window lives
   bool m_bShown = false;
 };

@@ -154,12 +154,15 @@ class ReaderWindowTest : public testing::Test {
     EXPECT_EQ(Run(ZT_BINARY_DIR "/tools/zt/cli/zt", {"build", source, work}), 0);
     return work;
   }
-  // How many pixels of a screenshot have the colour (ImageMagick's "#RRGGBB").
-  int PixelsOf(const std::string& shot, const std::string& colour) const {
-    ztChildProcess convert("/usr/bin/convert",
-                           {shot, "-alpha", "off", "-fill", "black", "+opaque", colour, "-fill",
-                            "white", "-opaque", colour, "-format", "%[fx:mean*w*h]", "info:"},
-                           Env(), m_logs.path());
+  // How many pixels of a screenshot, or of the part crop names (ImageMagick's "WxH+X+Y"), have
+  // the colour (ImageMagick's "#RRGGBB").
+  int PixelsOf(const std::string& shot, const std::string& colour,
+               const std::string& crop = "") const {
+    std::vector<std::string> args = {shot};
+    if (!crop.empty()) args.insert(args.end(), {"-crop", crop, "+repage"});
+    args.insert(args.end(), {"-alpha", "off", "-fill", "black", "+opaque", colour, "-fill", "white",
+                             "-opaque", colour, "-format", "%[fx:mean*w*h]", "info:"});
+    ztChildProcess convert("/usr/bin/convert", args, Env(), m_logs.path());
     convert.Wait();
     return std::atoi(convert.Output().c_str());
   }
@@ -251,29 +254,78 @@ TEST_F(ReaderWindowTest, HistoryThemeAndNotesSurviveACrash) {
 }
 
 // An article that tries every way to run a script, reach the gateway, write a note or leave
-// the window: shown as text, nothing of it runs.
+// the window: shown as text, nothing of it runs. It is opened after another article, so that
+// it goes into the document already shown rather than being loaded; a script that ran would
+// paint the page red.
 TEST_F(ReaderWindowTest, ArticlesRunNoScript) {
   const std::string attempt =
+      "document.body.style.background = 'rgb(255,0,0)'; document.title = 'pwned'; "
       "window.webkit.messageHandlers.zt.postMessage(JSON.stringify({contract: "
       "'@ztreader.org/zt_attachement;1', service: true, interface: 'ztIAttachement', method: "
-      "'Add', args: ['k', 'v']})); document.title = 'pwned'";
+      "'Add', args: ['k', 'v']}))";
   const std::string html =
       "<p>Hostile text.</p><script>" + attempt + "</script><img src='x' onerror=\"" + attempt +
       "\"><svg onload=\"" + attempt + "\"></svg><iframe srcdoc='<script>parent." + attempt +
       "</script>'></iframe><a href=\"javascript:" + attempt + "\">link</a>" +
-      "<form action='chrome://lyn/content/start.html'><button>go</button></form>";
-  const std::string work = BuildWork("hostile", "Hostile work", html);
+      "<form action='chrome://lyn/content/start.html'><button>go</button></form>" +
+      "<meta http-equiv=\"refresh\" content=\"0;url=javascript:" + attempt + "\">" +
+      "<iframe src=\"javascript:" + attempt + "\"></iframe><object data=\"javascript:" + attempt +
+      "\"></object><details open ontoggle=\"" + attempt +
+      "\"><summary>more</summary></details><input autofocus onfocus=\"" + attempt +
+      "\"><body onload=\"" + attempt + "\">";
+  const std::string work =
+      BuildWork("hostile", {{"harmless", "<p>Harmless.</p>"}, {"hostile", html}});
   ASSERT_FALSE(work.empty());
 
   ztChildProcess lyn(kLyn, {work}, Env(), m_logs.path());
-  Play(WaitForWindow("Hostile work", lyn), "hostile",
-       {{"typed", {"type", "--delay", "15", "hostile"}, "› hostile — 1 found"},
+  Play(WaitForWindow("hostile work", lyn), "hostile",
+       {{"typed", {"type", "--delay", "15", "harmless"}, "› harmless — 1 found"},
+        {"harmless", {"key", "Return"}, "harmless — › harmless"},
+        {"found", {"key", "ctrl+l", "type", "--delay", "15", "hostile"}, "› hostile — 1 found"},
         {"opened", {"key", "Return"}, "hostile — › hostile"},
+        {"waited", {"sleep", "0.5"}, "hostile — › hostile"},
         {"tabbed", {"key", "Tab", "Tab", "Return", "sleep", "0.3"}, "hostile — › hostile"}});
   EXPECT_TRUE(lyn.Running()) << lyn.Errors();
+  for (const char* step : {"4-opened", "5-waited", "6-tabbed"}) {
+    EXPECT_EQ(PixelsOf(kResults + "/hostile-" + step + ".png", "#FF0000"), 0) << step;
+  }
+  // What was stripped or hidden leaves no blank: the link stands right under the text.
+  EXPECT_GT(PixelsOf(kResults + "/hostile-5-waited.png", "#2A5DB0", "600x100+340+130"), 20);
   const std::string profile = m_data.path() + "/ztreader/profiles/default";
   // The reader's own notes may be there (Enter reached the note field), the article's not.
   EXPECT_EQ(ztReadFile(profile + "/attachement.txt").find("k=v"), std::string::npos);
+}
+
+// Case and accents matched when asked (Alt+C, kept in the profile): the list holds the
+// spellings as typed ("creme", the variant, not the row "crème"), a full-text search matches
+// its words so, and so are the hits of the article opened.
+TEST_F(ReaderWindowTest, MatchesCaseAndAccentsWhenAsked) {
+  const std::string matched = "case and accents matched";
+  {
+    ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+    Play(WaitForWindow(kWorkTitle, lyn), "case",
+         {{"ignored", {"type", "--delay", "15", "CRE"}, "› crème — 4 found"},
+          {"matched", {"key", "alt+c"}, "Nothing found — " + matched},
+          {"lower-case",
+           {"key", "ctrl+l", "type", "--delay", "15", "cre"},
+           "› creme — 4 found — " + matched},
+          {"ends-with",
+           {"key", "ctrl+l", "alt+3", "type", "--delay", "15", "Tatin"},
+           "› tarte Tatin — 1 found — " + matched},
+          {"text",
+           {"key", "ctrl+l", "alt+6", "type", "--delay", "15", "Cream"},
+           "› crème — 1 found — " + matched},
+          {"result-opened", {"key", "Return"}, "hit 1/1"},
+          {"text-ignored", {"key", "ctrl+l", "alt+c"}, "— 4 found"},
+          {"matched-again", {"key", "alt+c"}, "— 1 found — " + matched}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(Run("/bin/kill", {"-KILL", std::to_string(lyn.pid())}), 0);
+    lyn.Wait();
+  }
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  // The result read last comes back with its hit found as it was, case and accents matched.
+  Play(WindowOf(lyn), "case-after",
+       {{"restarted", {"key", "Escape"}, "crème — › ailloli — " + matched + " — hit 1/1"}});
 }
 
 // The works menu: a work added by its directory is opened and registered in the profile beside
@@ -299,7 +351,7 @@ TEST_F(ReaderWindowTest, WorksMenuAddsAndSwitchesWorks) {
   ASSERT_EQ(works().size(), 1u) << works();
   EXPECT_NE(works()[0]["title"].get<std::string>().find(kWorkTitle), std::string::npos) << works();
   Play(window, "works",
-       {{"path-field", {"key", "alt+w", "Down"}, kWorkTitle},
+       {{"path-field", {"key", "alt+w", "End"}, kWorkTitle},
         {"path-typed", {"type", "--delay", "5", m_data.path()}, kWorkTitle},
         {"not-a-work", {"key", "Return"}, "is not a work"},
         {"work-typed", {"key", "ctrl+a", "type", "--delay", "5", tiny}, "is not a work"},
@@ -308,6 +360,31 @@ TEST_F(ReaderWindowTest, WorksMenuAddsAndSwitchesWorks) {
   ASSERT_EQ(works().size(), 2u) << works();
   EXPECT_EQ(works()[0]["directory"], kSample);
   EXPECT_EQ(works()[1], nlohmann::json({{"directory", tiny}, {"title", "Tiny work"}}));
+}
+
+// "Add a work…" opens the desktop's directory chooser: the work's directory typed in its
+// location field (Ctrl+L) and Enter register the work and open it.
+TEST_F(ReaderWindowTest, AddsAWorkChosenInTheDirectoryChooser) {
+  const std::string tiny = BuildWork("one", "Tiny work", "<p>One.</p>");
+  ASSERT_FALSE(tiny.empty());
+  ztChildProcess lyn(kLyn, {kSample}, Env(), m_logs.path());
+  const std::string window = WaitForWindow(kWorkTitle, lyn);
+  Play(window, "chooser-asked", {{"menu", {"key", "Escape", "alt+w", "Down"}, kWorkTitle}});
+  const std::string title = "Choose the directory of a work";
+  const std::string dialog = FindWindow({"--name", title}, lyn);
+  ASSERT_FALSE(dialog.empty());
+  Play(dialog, "chooser",
+       {{"location", {"key", "ctrl+l", "sleep", "0.3", "type", "--delay", "5", tiny}, title},
+        // The dialog takes its time over each key typed, completing the path.
+        {"typed", {"sleep", "1"}, title}});
+  EXPECT_EQ(Run("/usr/bin/xdotool", {"windowfocus", "--sync", dialog, "key", "Return"}), 0);
+  Play(window, "chooser-added", {{"added", {"sleep", "0.1"}, "Tiny work — › one"}});
+  const std::string prefs = ztReadFile(m_data.path() + "/ztreader/profiles/default/prefs.json");
+  const auto works =
+      nlohmann::json::parse(nlohmann::json::parse(prefs)["reader.works"].get<std::string>());
+  ASSERT_EQ(works.size(), 2u) << works;
+  EXPECT_EQ(works[1], nlohmann::json({{"directory", tiny}, {"title", "Tiny work"}}));
+  EXPECT_TRUE(lyn.Running()) << lyn.Errors();
 }
 
 // Suggestions from the work's autocomplete session, over the tables the compiler wrote for the

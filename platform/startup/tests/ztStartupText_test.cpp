@@ -7,6 +7,7 @@
 
 #include "platform/startup/ztArgumentList.h"
 #include "platform/startup/ztArticleMessage.h"
+#include "platform/startup/ztDirectoryRequest.h"
 #include "platform/startup/ztRemoteCommand.h"
 #include "platform/startup/ztWindowFeatures.h"
 
@@ -144,6 +145,29 @@ TEST(ArticleMessageTest, ReadsOnlyWhatFits) {
   EXPECT_EQ(message.level, 5.0);
   ASSERT_TRUE(message.Parse(R"({"op": "find", "text": ["milk"]})"));
   EXPECT_EQ(message.text, "");  // ends the find
+}
+
+// The directory chooser takes its texts and first folder from a page's request only as far as
+// they fit: an object of texts, a folder that is an absolute path, labels of bounded length.
+TEST(DirectoryRequestTest, ReadsOnlyWhatFits) {
+  ztDirectoryRequest request;
+  ASSERT_TRUE(request.Parse(
+      R"({"title": "Choose", "accept": "_Add", "cancel": 3, "folder": "/home/me/works"})"));
+  EXPECT_EQ(request.title, "Choose");
+  EXPECT_EQ(request.accept, "_Add");
+  EXPECT_EQ(request.cancel, "");
+  EXPECT_EQ(request.folder, "/home/me/works");
+  for (const char* relative : {R"({"folder": "works"})", R"({"folder": "~/works"})",
+                               R"({"folder": ["/"]})", R"({"folder": "/a\u0000b"})"}) {
+    ASSERT_TRUE(request.Parse(relative)) << relative;
+    EXPECT_EQ(request.folder, "") << relative;
+  }
+  ASSERT_TRUE(request.Parse(R"({"title": ")" + std::string(199, 'a') + "\u00e9\u00e9\"}"));
+  EXPECT_EQ(request.title, std::string(199, 'a'));  // not half of "é"
+  for (const char* wrong : {"", "{", "[1]", "\"title\"", "null"}) {
+    EXPECT_FALSE(request.Parse(wrong)) << wrong;
+    EXPECT_EQ(request.title + request.accept + request.cancel + request.folder, "") << wrong;
+  }
 }
 
 }  // namespace

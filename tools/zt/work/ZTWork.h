@@ -71,15 +71,18 @@ class ZTWork : public ZTTextFile {
   ZTWildCardWordList* GetWordList() const { return m_pWords; }
   // The identifier of the entry whose article is file record file.
   int ArticleId(PRUint32 file, std::string* pId);
-  // The best limit documents of query, by descending score; *puTotal the number found.
+  // The best limit documents of query, by descending score; *puTotal the number found. Its
+  // words match ignoring accents and case unless caseSensitive.
   int Search(const std::string& query, PRUint32 limit, PRUint32* puTotal,
-             std::vector<ZTWorkHit>* pOut);
+             std::vector<ZTWorkHit>* pOut, bool caseSensitive = false);
   // The article of a file record as stored HTML, the hits of query (may be empty) between
   // "<mark>" and "</mark>", the word markers removed.
   int Article(PRUint32 file, const std::string& query, std::string* pHtml);
   // The word positions of query's hits in the article of a file record, ascending (none for an
-  // empty query): what a "zt://" page of the article takes as its hlt parameter.
-  int HitPositions(PRUint32 file, const std::string& query, std::vector<PRUint32>* pOut);
+  // empty query): what a "zt://" page of the article takes as its hlt parameter. Matched as
+  // Search matches them.
+  int HitPositions(PRUint32 file, const std::string& query, std::vector<PRUint32>* pOut,
+                   bool caseSensitive = false);
   // The names of the media files the entry of an article attaches (none for works compiled
   // before these lists were kept), in the source's order.
   int EntryMedia(PRUint32 file, std::vector<std::string>* pNames);
@@ -115,7 +118,11 @@ class ZTWork : public ZTTextFile {
   int AddHeadword(PRUint32 word, const std::string& headword, std::vector<ZTWorkHeadword>* pOut);
   int AddOnlyWord(PRUint32 word, std::vector<ZTWorkHeadword>* pOut);
   int AddEntries(ZTIRecord* word, const std::string& headword, std::vector<ZTWorkHeadword>* pOut);
-  int Positions(const std::string& query, PRUint32 file, ZTCursor** ppOut);
+  int Positions(const std::string& query, PRUint32 file, bool caseSensitive, ZTCursor** ppOut);
+  // The simplifier of full-text queries: none when they respect case and accents.
+  ztIStringSimplifier* QuerySimplifier(bool caseSensitive) const {
+    return caseSensitive ? nullptr : m_pSimplifier;
+  }
   int Highlight(PRUint32 file, ZTCursor* positions, std::string* pHtml);
   int Hit(ZTIndexResult* result, PRUint32 document, PRUint32 score, ZTWorkHit* pHit);
 

@@ -35,14 +35,15 @@ int Ranked(ZTIndexResult* result, ZTCursor** ppSorted, ZTCursorScorer** ppScores
 }  // namespace
 
 int ZTWork::Search(const std::string& query, PRUint32 limit, PRUint32* puTotal,
-                   std::vector<ZTWorkHit>* pOut) {
+                   std::vector<ZTWorkHit>* pOut, bool caseSensitive) {
   pOut->clear();
   *puTotal = 0;
   ztRef<ZTIndexResult> result;
   ztRef<ZTCursor> sorted;
   ztRef<ZTCursorScorer> scores;
   const PRUint32* values = nullptr;
-  int rc = m_pIndex->SearchExpression(query.c_str(), 0, m_pSimplifier, nullptr, result.Out());
+  int rc = m_pIndex->SearchExpression(query.c_str(), 0, QuerySimplifier(caseSensitive), nullptr,
+                                      result.Out());
   if (rc == ZT_OK) rc = Ranked(result.Get(), sorted.Out(), scores.Out());
   if (rc == ZT_OK) rc = scores->GetSharedUnsignedScores(1, &values);
   if (rc == ZT_OK) *puTotal = sorted->GetCount();
@@ -67,25 +68,28 @@ int ZTWork::Hit(ZTIndexResult* result, PRUint32 document, PRUint32 score, ZTWork
   return rc;
 }
 
-int ZTWork::Positions(const std::string& query, PRUint32 file, ZTCursor** ppOut) {
+int ZTWork::Positions(const std::string& query, PRUint32 file, bool caseSensitive,
+                      ZTCursor** ppOut) {
   ztRef<ZTIndexResult> result;
-  int rc = m_pIndex->SearchExpression(query.c_str(), 0, m_pSimplifier, nullptr, result.Out());
+  int rc = m_pIndex->SearchExpression(query.c_str(), 0, QuerySimplifier(caseSensitive), nullptr,
+                                      result.Out());
   if (rc == ZT_OK) rc = result->GetHiliteInfo(file, ppOut);
   return rc;
 }
 
 int ZTWork::Article(PRUint32 file, const std::string& query, std::string* pHtml) {
   ztRef<ZTCursor> positions;
-  int rc = query.empty() ? ZT_OK : Positions(query, file, positions.Out());
+  int rc = query.empty() ? ZT_OK : Positions(query, file, false, positions.Out());
   if (rc == ZT_OK) rc = Highlight(file, positions.Get(), pHtml);
   return rc;
 }
 
-int ZTWork::HitPositions(PRUint32 file, const std::string& query, std::vector<PRUint32>* pOut) {
+int ZTWork::HitPositions(PRUint32 file, const std::string& query, std::vector<PRUint32>* pOut,
+                         bool caseSensitive) {
   pOut->clear();
   if (query.empty()) return ZT_OK;
   ztRef<ZTCursor> positions;
-  int rc = Positions(query, file, positions.Out());
+  int rc = Positions(query, file, caseSensitive, positions.Out());
   if (rc == ZT_OK && positions) rc = positions->ComputeCursorForm();
   if (rc == ZT_OK && positions) {
     pOut->assign(positions->GetArray(), positions->GetArray() + positions->GetCount());

@@ -110,6 +110,43 @@ TEST_F(ZTWorkTest, SearchesRankHeadwordsAboveBodyText) {
   EXPECT_NE(m_work.Search("\"open", 10, &total, &hits), 0);
 }
 
+// Asked to, a search matches its words with their case and accents, and so do the hits of an
+// article.
+TEST_F(ZTWorkTest, SearchesRespectCaseAndAccentsWhenAsked) {
+  const struct {
+    const char* m_pcQuery;
+    bool m_bCaseSensitive;
+    PRUint32 m_uTotal;
+  } kCases[] = {
+      {"an", false, 2},
+      {"an", true, 0},
+      {"An", true, 2},
+      {"cafe", false, 2},
+      {"cafe", true, 0},
+      {"café", true, 2},
+      {"Café", true, 0},
+      {"\"low spirits\"", true, 1},
+      {"An near insect", true, 1},
+      {"thé or An", true, 4},
+  };
+  for (const auto& c : kCases) {
+    std::vector<ZTWorkHit> hits;
+    PRUint32 total = 99;
+    ASSERT_EQ(m_work.Search(c.m_pcQuery, 10, &total, &hits, c.m_bCaseSensitive), 0)
+        << c.m_pcQuery << ztTakeLog();
+    EXPECT_EQ(total, c.m_uTotal) << c.m_pcQuery << " " << c.m_bCaseSensitive;
+  }
+  PRUint32 file = 99;
+  ASSERT_EQ(m_work.FindArticle("/entries/the.html", &file), 0) << ztTakeLog();
+  std::vector<PRUint32> insensitive, sensitive, exact;
+  ASSERT_EQ(m_work.HitPositions(file, "an", &insensitive), 0) << ztTakeLog();
+  ASSERT_EQ(m_work.HitPositions(file, "an", &sensitive, true), 0) << ztTakeLog();
+  ASSERT_EQ(m_work.HitPositions(file, "An", &exact, true), 0) << ztTakeLog();
+  EXPECT_EQ(insensitive.size(), 1u);
+  EXPECT_EQ(sensitive.size(), 0u);
+  EXPECT_EQ(exact, insensitive);
+}
+
 TEST_F(ZTWorkTest, ShowsArticlesWithTheHitsMarked) {
   PRUint32 file = 99;
   ASSERT_EQ(m_work.FindArticle("/entries/eau.html", &file), 0) << ztTakeLog();

@@ -40,13 +40,14 @@ export async function openWork(directory) {
   return (await call("Open", [directory])).title;
 }
 
-// mode: 0 exact, 1 begins with, 2 ends with, 3 wildcard, 4 regular expression.
-export async function lookup(word, mode, limit) {
-  return JSON.parse((await call("Lookup", [word, mode, false, limit])).json);
+// mode: 0 exact, 1 begins with, 2 ends with, 3 wildcard, 4 regular expression; accents and
+// case are ignored unless caseSensitive.
+export async function lookup(word, mode, limit, caseSensitive = false) {
+  return JSON.parse((await call("Lookup", [word, mode, caseSensitive, limit])).json);
 }
 
-export async function search(query, limit) {
-  return JSON.parse((await call("Search", [query, limit])).json);
+export async function search(query, limit, caseSensitive = false) {
+  return JSON.parse((await call("Search", [query, caseSensitive, limit])).json);
 }
 
 export async function findArticle(path) {
@@ -81,9 +82,10 @@ export async function description() {
   return JSON.parse(Object.values(await call("GetDescription", []))[0]);
 }
 
-// The "zt://" address of an article, the hits of query in its hlt parameter.
-export async function page(file, query) {
-  return (await call("Page", [file, query])).url;
+// The "zt://" address of an article, the hits of query in its hlt parameter (matched as
+// search matches them).
+export async function page(file, query, caseSensitive = false) {
+  return (await call("Page", [file, query, caseSensitive])).url;
 }
 
 // The media files an entry attaches (names), and one of them as the engine's byte buffer

@@ -1,11 +1,12 @@
 // What the reader keeps in the user's profile (its preferences), saved at once so a crash
-// loses nothing: the entries read, the last few hundred of every work together, and the
-// theme.
+// loses nothing: the entries read, the last few hundred of every work together, the theme,
+// the works registered and whether case and accents are matched.
 const kPrefs = "@ztreader.org/preferences-service;1";
 const kHistory = "reader.history";
 const kKept = 300;
 const kTheme = "reader.theme";
 const kWorks = "reader.works";
+const kMatchCase = "reader.matchCase";
 
 function prefs(iface, method, args) {
   return { contract: kPrefs, service: true, interface: iface, method: method, args: args };
@@ -69,4 +70,13 @@ export async function readTheme() {
 
 export function saveTheme(theme) {
   saveText(kTheme, theme);
+}
+
+// Whether look-ups and searches match case and accents: "true" or "false".
+export async function readMatchCase() {
+  return (await readText(kMatchCase)) === "true";
+}
+
+export function saveMatchCase(on) {
+  saveText(kMatchCase, String(on));
 }

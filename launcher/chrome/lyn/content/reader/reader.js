@@ -18,9 +18,11 @@ import { Entries } from "./entries.js";
 
 const kLimit = 200;
 const kResults = 20;
+const kMatched = 500; // entries listed at most when case and accents are matched
 const text = document.body.dataset;
 const field = document.getElementById("field");
 const mode = document.getElementById("mode");
+const matchCase = document.getElementById("case");
 const status = document.getElementById("status");
 const message = document.getElementById("message");
 const history = new History();
@@ -83,6 +85,7 @@ function showState(summary) {
     reading && entries.summary(),
     selected && "› " + selected.label,
     summary,
+    matchCase.checked && text.matchcase,
     hits && text.hits + " " + hits,
     timing.shown(),
     finder.summary(),
@@ -119,18 +122,39 @@ async function update() {
     if (question !== asked) return;
     if (mode.value === "text" || !typed) return await showItems(typed, question);
     const how = Number(mode.value);
+    if (matchCase.checked) return await showMatched(typed, how, question);
     const found = how === 1 ? await beginning(typed) : await selection(typed, how);
     if (question !== asked) return;
     await list.showRows(found.source, found.row);
     if (question !== asked) return;
-    showState(found.count ? text.found.replace("%d", found.count) : text.none);
-    if (!found.count) {
-      forget();
-      offer(typed, question);
-    }
+    counted(found.count, typed, question);
   } catch (error) {
     if (question === asked) fail(error);
   }
+}
+
+// The title counts what a look-up found; when nothing, the speller and the nearest headwords
+// are offered.
+function counted(count, typed, question) {
+  showState(count ? text.found.replace("%d", count) : text.none);
+  if (count) return;
+  forget();
+  offer(typed, question);
+}
+
+// With case and accents matched, the list holds the spellings found, each with its entries (at
+// most kMatched entries), rather than the rows of the keys, which ignore both.
+async function showMatched(typed, how, question) {
+  const found = await work.lookup(typed, how, kMatched, true);
+  if (question !== asked) return;
+  const items = [];
+  for (const entry of found) {
+    const last = items[items.length - 1];
+    if (last && last.label === entry.headword) last.files.push(entry.file);
+    else items.push({ label: entry.headword, file: entry.file, files: [entry.file], query: "" });
+  }
+  list.show(items);
+  counted(items.length, typed, question);
 }
 
 // Full-text results; with nothing typed, the whole headword list (begins with) or nothing.
@@ -185,19 +209,22 @@ async function lookupWords(word, how, limit = kLimit) {
 }
 
 async function searchText(query) {
-  const answer = await work.search(query, kResults);
+  const exact = matchCase.checked;
+  const answer = await work.search(query, kResults, exact);
   return answer.results.map((hit) => ({
     label: hit.title,
     file: hit.doc,
     score: hit.score,
     snippet: hit.snippet,
     query: query,
+    exact: exact,
   }));
 }
 
 // The entries of a row of the headword list (and of an entry read from one, `key`) are those
 // of every spelling of its key; any other item is one entry.
 async function entriesOf(item) {
+  if (item.files) return item.files;
   if (item.row === undefined && !item.key) return [item.file];
   const found = await work.lookup(item.label, 0, 1000);
   return [...new Set(found.map((entry) => entry.file))];
@@ -240,18 +267,28 @@ async function open(item, remember) {
 // other calls would hold back lyn's loop, which loads it.
 async function read(item, files, at, remember) {
   const file = files[at];
-  const shown = view.show(await work.page(file, item.query || ""));
+  const exact = Boolean(item.exact);
+  const shown = view.show(await work.page(file, item.query || "", exact));
   entries.show(files, at);
   reading = item.label;
   current = { label: item.label, file: file, query: item.query || "", key: files.length > 1 };
+  if (exact) current.exact = true;
   const entry = current;
   await shown;
   measured();
+  // Once the article is painted: their calls would hold lyn's loop, which draws the views.
+  await painted();
+  if (remember) keep(entry);
+  if (entry !== current) return; // another entry was opened meanwhile
   sound.show(file);
   note.hidden = false;
   note.value = await notes.read(workDirectory, file);
-  if (remember) keep(entry);
   showState(status.textContent);
+}
+
+// Resolves after the next frame is painted.
+function painted() {
+  return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
 }
 
 // A link between entries: "see:WORD" names a headword, a page of the work an article. Any
@@ -285,6 +322,7 @@ function keep(item) {
     file: item.file,
     query: item.query || "",
     key: item.key || false,
+    ...(item.exact && { exact: true }),
   });
   kept = profile.saveHistory(kept);
 }
@@ -305,6 +343,12 @@ async function showNotes() {
   list.show(all.map((n) => ({ label: n.label, file: n.file, snippet: n.note })));
   message.hidden = true;
   showState(text.notes.replace("%d", all.length));
+}
+
+// Case and accents matched or not: kept in the profile, the list follows.
+function caseChanged() {
+  profile.saveMatchCase(matchCase.checked);
+  update();
 }
 
 function go(step) {
@@ -336,6 +380,9 @@ function onKey(event) {
     field.focus();
   } else if (event.altKey && event.key === "w") {
     document.getElementById("works").focus();
+  } else if (event.altKey && event.key === "c") {
+    matchCase.checked = !matchCase.checked;
+    caseChanged();
   } else if (event.altKey && event.key === "t") {
     const dark = document.body.classList.toggle("dark");
     profile.saveTheme(dark ? "dark" : "light");
@@ -370,10 +417,15 @@ async function start() {
     update();
     field.focus();
   });
+  matchCase.addEventListener("change", () => {
+    caseChanged();
+    field.focus();
+  });
   document.addEventListener("keydown", timing.keyPressed, true);
   document.addEventListener("keydown", onKey);
   field.focus();
   profile.readTheme().then((theme) => document.body.classList.toggle("dark", theme === "dark"));
+  const matching = profile.readMatchCase();
   try {
     workTitle = await work.openWork(directory || "");
     workDirectory = directory;
@@ -385,6 +437,7 @@ async function start() {
     });
     await listOpen;
     await suggestions.open(directory, await work.description());
+    matchCase.checked = await matching;
     await update();
     kept = await profile.readHistory();
     const mine = kept.filter((entry) => entry.work === workDirectory);

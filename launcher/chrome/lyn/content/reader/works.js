@@ -1,10 +1,25 @@
 // The works menu: the works registered in the profile (the preference reader.works), the one
-// read selected; choosing another opens it in the window, "Add a work…" shows a field where
-// the user types a work's directory, which is opened before it is registered.
+// read selected; choosing another opens it in the window. "Add a work…" opens the desktop's
+// directory chooser (lyn's, asked for by the message handler "directory"), "Add a work by its
+// path…" shows a field where the user types a work's directory; either is opened before it is
+// registered.
 import * as work from "./client.js";
 import * as profile from "./profile.js";
 
-const kAdd = "add";
+const kChoose = "choose";
+const kType = "type";
+
+// The directory the user chooses in lyn's dialog, "" when none.
+async function chosenDirectory(from) {
+  const text = document.getElementById("works").dataset;
+  const asked = { title: text.choose, accept: text.accept, cancel: text.cancel, folder: from };
+  return (await window.webkit.messageHandlers.directory.postMessage(JSON.stringify(asked))) || "";
+}
+
+// The directory holding a work's directory.
+function parentOf(directory) {
+  return directory.replace(/\/+[^/]*\/*$/, "") || "/";
+}
 
 export class WorksMenu {
   // menu: the select; path: the field of a new work's directory; onError(error).
@@ -41,18 +56,27 @@ export class WorksMenu {
       option.title = w.directory;
       return option;
     });
-    options.push(new Option(this.menu.dataset.add, kAdd));
+    options.push(new Option(this.menu.dataset.add, kChoose), new Option(this.menu.dataset.type, kType));
     this.menu.replaceChildren(...options);
     this.menu.value = directory;
     this.current = directory;
   }
 
   chosen() {
-    if (this.menu.value !== kAdd) return this.open(this.menu.value);
+    const choice = this.menu.value;
+    if (choice !== kChoose && choice !== kType) return this.open(choice);
     this.menu.value = this.current;
+    if (choice === kChoose) return this.choose();
     this.path.hidden = false;
     this.path.value = "";
     this.path.focus();
+  }
+
+  // A directory chosen in the desktop's dialog is added; none chosen, the field has the focus.
+  async choose() {
+    const directory = await chosenDirectory(parentOf(this.current || ""));
+    if (directory) return this.add(directory);
+    document.getElementById("field").focus();
   }
 
   closePath() {
@@ -60,7 +84,7 @@ export class WorksMenu {
     document.getElementById("field").focus();
   }
 
-  // A directory typed: opened, registered, then read in the window.
+  // A directory chosen or typed: opened, registered, then read in the window.
   async add(directory) {
     try {
       const title = await work.titleOf(directory);
