@@ -3,6 +3,11 @@
 // a hundred files in each of the 3,000 directories of the third level, so that a file's path
 // has four components. The counter "median_us" is the median of the single resolutions.
 // Opening is measured too, since the tables that resolution walks are read whole then.
+//
+// With a compiled work in ZT_BENCH_WORK (GCIDE, else those benchmarks are skipped): a file of
+// the "/entries/" directory (about 126,000 files) found by its path, the one in the middle of
+// the list and one that is not there (an entry's ".media" list, which most entries lack). The
+// first look-up of each run is left out of "median_us"; "first_us" is the first of the process.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +17,7 @@
 #include <vector>
 
 #include "core/ztRef.h"
+#include "frontends/fs/ZTFSDirectory.h"
 #include "frontends/fs/ZTFSFile.h"
 #include "frontends/fs/ZTFileSystem.h"
 #include "testing/ztBuiltComponents.h"
@@ -103,7 +109,92 @@ void BM_Open(benchmark::State& state) {
   for (auto _ : state) ztAdopt(tree.Open());
 }
 
+// The file system of the work in ZT_BENCH_WORK, opened once; null without one.
+ZTFileSystem* WorkFileSystem() {
+  static ZTFileSystem* s_fs = []() -> ZTFileSystem* {
+    const char* dir = getenv("ZT_BENCH_WORK");
+    if (!dir) return nullptr;
+    ztUseBuiltComponents();
+    ZTFileSystem* fs = new ZTFileSystem();
+    if (fs->SetFileName((std::string(dir) + "/articles/fs.cfg").c_str(), nullptr) == 0) return fs;
+    fs->Release();
+    return nullptr;
+  }();
+  return s_fs;
+}
+
+// The path of the middle file of /entries/ (read by its position, not by its name).
+std::string MiddleEntryPath(ZTFileSystem* fs) {
+  ztRef<ZTFSDirectory> entries;
+  ztRef<ZTFSFile> file;
+  PRUint32 count = 0;
+  if (fs->GetDir("/entries", entries.Out()) || entries->GetFileCount(&count) ||
+      entries->GetFile(count / 2, file.Out())) {
+    return std::string();
+  }
+  return "/entries/" + std::string(file->GetName());
+}
+
+// Times the look-ups of path; expected is the code each must answer, *pFirst keeps the time
+// of the first look-up of the process (negative until then).
+void LookUpEntry(benchmark::State& state, const std::string& path, int expected, double* pFirst) {
+  ZTFileSystem* fs = WorkFileSystem();
+  if (!fs || path.empty()) return state.SkipWithError("no work in ZT_BENCH_WORK");
+  std::vector<double> times;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    ztRef<ZTFSFile> file;
+    const int rc = fs->GetFile(path.c_str(), file.Out());
+    times.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
+    if (rc != expected) state.SkipWithError("unexpected answer");
+  }
+  if (*pFirst < 0 && !times.empty()) *pFirst = times.front();
+  if (times.size() > 1) times.erase(times.begin());
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  state.counters["median_us"] = times.empty() ? 0 : times[times.size() / 2];
+  state.counters["first_us"] = *pFirst;
+}
+
+void BM_WorkEntryPresent(benchmark::State& state) {
+  static double s_first = -1;
+  ZTFileSystem* fs = WorkFileSystem();
+  LookUpEntry(state, fs ? MiddleEntryPath(fs) : std::string(), 0, &s_first);
+}
+
+void BM_WorkEntryMissing(benchmark::State& state) {
+  static double s_first = -1;
+  LookUpEntry(state, "/entries/no-such-entry.media", 3000, &s_first);
+}
+
+// The first look-up of a missing file in a newly opened file system: a walk of the whole list.
+void BM_WorkFirstLookUp(benchmark::State& state) {
+  const char* dir = getenv("ZT_BENCH_WORK");
+  if (!WorkFileSystem()) return state.SkipWithError("no work in ZT_BENCH_WORK");
+  const std::string config = std::string(dir) + "/articles/fs.cfg";
+  std::vector<double> times;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ztRef<ZTFileSystem> fs(new ZTFileSystem());
+    if (fs->SetFileName(config.c_str(), nullptr)) return state.SkipWithError("cannot open");
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    ztRef<ZTFSFile> file;
+    const int rc = fs->GetFile("/entries/no-such-entry.media", file.Out());
+    times.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
+    if (rc != 3000) state.SkipWithError("unexpected answer");
+  }
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  state.counters["median_us"] = times.empty() ? 0 : times[times.size() / 2];
+}
+
 }  // namespace
 
+BENCHMARK(BM_WorkFirstLookUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkEntryPresent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorkEntryMissing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResolveFourLevels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);

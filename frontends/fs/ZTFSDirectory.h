@@ -11,6 +11,7 @@
 #include "frontends/fs/ZTFSObject.h"
 
 class ZTFSFile;
+class ZTFSNameIndex;
 class ZTIRecordSet;
 
 class ZTFINDFEFS_API ZTFSDirectory : public ZTFSObject {
@@ -44,8 +45,20 @@ class ZTFINDFEFS_API ZTFSDirectory : public ZTFSObject {
   int Step(const char* start, const char* end, ZTFSDirectory** ppOut);
   // Where the directory part of path ends (its last slash) and the name begins.
   static void SplitPath(const char* path, const char** ppcDirEnd, const char** ppcName);
+  // The first subdirectory or file called name (length bytes) in list order; 3000 when none.
+  // Large lists are searched through their name index, with the same answers as a walk.
   int FindDir(const char* name, PRUint32 length, ZTFSDirectory** ppOut);
   int FindFile(const char* name, PRUint32 length, ZTFSFile** ppOut);
+  // The list of listField (the files when files is true): the record set holding it with one
+  // reference, where it begins and its count there, and its name index (left null when the
+  // list is walked).
+  int OpenList(ZTIField* listField, bool files, ZTIRecordSet** ppList, PRUint32* puFirst,
+               PRUint32* puCount, ZTFSNameIndex** ppIndex);
+  // FindDir and FindFile on the list of listField, read through *pList (its record set is
+  // filled by OpenList and released at the end).
+  template <class List, class Node>
+  int FindInList(ZTIField* listField, bool files, List* pList, const char* name, PRUint32 length,
+                 Node** ppOut);
   // The linked list set of field and the number of its index-th record in subField.
   int ListEntry(ZTIField* field, ZTIField* subField, PRUint32 index, PRUint32* puRecord);
   int ListCount(ZTIField* field, PRUint32* puCount);

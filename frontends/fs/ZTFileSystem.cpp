@@ -6,6 +6,7 @@
 #include "find/ZTIRecordSet.h"
 #include "frontends/fs/ZTFSDirectory.h"
 #include "frontends/fs/ZTFSFile.h"
+#include "frontends/fs/ZTFSNameIndex.h"
 
 ZT_DEFINE_ZTIID(ZTFileSystem, ZTRefCount,
                 {0xe9d2b1f1, 0xca0d, 0x455d, {0xb5, 0x8f, 0x57, 0x96, 0xd2, 0xce, 0x3f, 0x4e}})
@@ -58,6 +59,13 @@ const char* ZTFileSystem::CheckConfiguration() const {
     return "[ZTFileSystem::SetFileName] %s has a badly configured file recordset";
   }
   return nullptr;
+}
+
+ZTFSNameIndex* ZTFileSystem::GetNameIndex(PRUint32 dir, bool files, PRUint32 count) {
+  if (count <= ZTFSNameIndex::kMinEntries) return nullptr;
+  std::unique_ptr<ZTFSNameIndex>& index = m_nameIndexes[PRUint64{dir} * 2 + (files ? 1 : 0)];
+  if (!index) index.reset(new ZTFSNameIndex(count));
+  return index.get();
 }
 
 namespace {

@@ -1,18 +1,25 @@
 // ZTFileSystem: a tree of directories and files kept in two record sets, a directory table
 // (record 0 is the root) and a file table, named with their fields by a configuration file.
-// Its nodes, ZTFSDirectory and ZTFSFile, are made from records on every request.
+// Its nodes, ZTFSDirectory and ZTFSFile, are made from records on every request; the name
+// indexes of its large directories (ZTFSNameIndex) are made on their first by-name look-up and
+// kept until it goes.
+//
+// Threads: a file system, with its nodes and record sets, is used by one thread at a time.
 #ifndef FRONTENDS_FS_ZTFILESYSTEM_H_
 #define FRONTENDS_FS_ZTFILESYSTEM_H_
 
 #include <prtypes.h>
 
 #include <cstddef>
+#include <memory>
+#include <unordered_map>
 
 #include "core/ZTTextFile.h"
 #include "frontends/fs/ZTFSExport.h"
 
 class ZTFSDirectory;
 class ZTFSFile;
+class ZTFSNameIndex;
 class ZTFSObject;
 class ZTIField;
 class ZTIRecordSet;
@@ -50,6 +57,10 @@ class ZTFINDFEFS_API ZTFileSystem : public ZTTextFile {
   int ConfigureFileTable(const char* key, const char* value);
   // The message of the first part of the configuration that is missing; null when complete.
   const char* CheckConfiguration() const;
+  // The name index of a list of count entries of directory record dir (its files, else its
+  // subdirectories), made on the first request; null for a list of ZTFSNameIndex::kMinEntries
+  // or fewer, which is walked. The file system keeps it until it goes.
+  ZTFSNameIndex* GetNameIndex(PRUint32 dir, bool files, PRUint32 count);
 
   ZTIRecordSet* m_pDirTable;
   ZTIField* m_pDirNameField;
@@ -63,6 +74,8 @@ class ZTFINDFEFS_API ZTFileSystem : public ZTTextFile {
   ZTIField* m_pFileParentField;
   ZTIField* m_pFileTitleField;
   ZTIField* m_pFileContentField;
+  // By directory record number times two, plus one for the list of files.
+  std::unordered_map<PRUint64, std::unique_ptr<ZTFSNameIndex>> m_nameIndexes;
 };
 
 #endif  // FRONTENDS_FS_ZTFILESYSTEM_H_
