@@ -21,7 +21,7 @@
 class ZTFINDFEFS_API ZTFSNameIndex {
  public:
   // Lists of more than this many entries are worth an index; smaller ones are walked.
-  static const PRUint32 kMinEntries = 32;
+  static constexpr PRUint32 kMinEntries = 32;
 
   // An index of a list of count entries (count > 0), covering none of them yet.
   explicit ZTFSNameIndex(PRUint32 count);
@@ -39,7 +39,7 @@ class ZTFINDFEFS_API ZTFSNameIndex {
   void Candidates(PRUint32 hash, std::vector<PRUint32>* positions) const;
 
  private:
-  static const PRUint32 kNone = 0xffffffffu;
+  static constexpr PRUint32 kNone = 0xffffffffu;
 
   // By hash modulo their number: the position added last to the bucket, or kNone.
   std::vector<PRUint32> m_heads;

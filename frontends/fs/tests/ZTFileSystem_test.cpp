@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/ZTBinary.h"
 #include "frontends/fs/ZTFSDirectory.h"
 #include "frontends/fs/ZTFSFile.h"
+#include "frontends/fs/ZTFSNameIndex.h"
 #include "testing/ztCapturedLog.h"
 #include "testing/ztTempDir.h"
 #include "tools/writer/ZTFileSystemBuilder.h"
@@ -195,6 +198,183 @@ TEST_F(FileSystemTest, ChildrenAreListedInOrder) {
   a->Release();
 }
 
+// Two names of the same hash in the name index, found by trying names in turn.
+std::vector<std::string> CollidingNames() {
+  std::unordered_map<PRUint32, std::string> seen;
+  for (int i = 0;; ++i) {
+    const std::string name = "c" + std::to_string(i) + ".html";
+    auto it = seen.emplace(ZTFSNameIndex::Hash(name.data(), name.size()), name).first;
+    if (it->second != name) return {it->second, name};
+  }
+}
+
+// "big" holds more files and subdirectories than a list needs to be indexed, with names that
+// differ only in their last byte or in case, a name given twice, a file and a subdirectory of
+// the same name and two names of the same hash; "big/deep" and "big/deep/deeper" below it.
+class LargeDirectoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ztTakeLog();
+    m_fileNames = {"first.html", "Case.html", "case.html", "abc1", "abc2", "dup.html", "same"};
+    for (int i = 0; i < 100; ++i) m_fileNames.push_back("f" + std::to_string(i) + ".html");
+    for (const std::string& name : CollidingNames()) m_fileNames.push_back(name);
+    m_fileNames.insert(m_fileNames.begin() + 60, "dup.html");
+    m_fileNames.push_back("last.html");
+    ZTFileSystemBuilder builder;
+    std::vector<ZTBuilderDirectory> dirs = {{"", 0, {1}, {}}, {"big", 0, {}, {}}};
+    for (int i = 0; i < 40; ++i) AddDirectory(&dirs, 1, "d" + std::to_string(i));
+    AddDirectory(&dirs, 1, "same");
+    const PRUint32 deep = AddDirectory(&dirs, 1, "deep");
+    const PRUint32 deeper = AddDirectory(&dirs, deep, "deeper");
+    for (const std::string& name : m_fileNames) AddFile(&builder, &dirs, 1, name);
+    for (int i = 0; i < 40; ++i) AddFile(&builder, &dirs, deep, "g" + std::to_string(i));
+    AddFile(&builder, &dirs, deeper, "end.html");
+    for (const ZTBuilderDirectory& d : dirs) builder.AddDirectory(d);
+    std::string config;
+    ASSERT_EQ(builder.Write(m_dir.path(), &config), 0) << ztTakeLog();
+    m_pFs = new ZTFileSystem();
+    ASSERT_EQ(m_pFs->SetFileName(config.c_str(), nullptr), 0) << ztTakeLog();
+    ASSERT_EQ(m_pFs->GetDir("big", &m_pBig), 0);
+  }
+  void TearDown() override {
+    ztRelease(m_pBig);
+    ztRelease(m_pFs);
+  }
+
+  static PRUint32 AddDirectory(std::vector<ZTBuilderDirectory>* dirs, PRUint32 parent,
+                               const std::string& name) {
+    const PRUint32 number = static_cast<PRUint32>(dirs->size());
+    dirs->push_back({name, parent, {}, {}});
+    (*dirs)[parent].m_dirs.push_back(number);
+    return number;
+  }
+  void AddFile(ZTFileSystemBuilder* builder, std::vector<ZTBuilderDirectory>* dirs, PRUint32 parent,
+               const std::string& name) {
+    (*dirs)[parent].m_files.push_back(m_uFiles++);
+    builder->AddFile({name, parent, "T", ""});
+  }
+
+  // The record number of the first file (or subdirectory) of "big" called name by the
+  // positional calls, in list order; -3000 when none.
+  long long Walked(const std::string& name, bool dirs) {
+    PRUint32 count = 0;
+    dirs ? m_pBig->GetDirCount(&count) : m_pBig->GetFileCount(&count);
+    for (PRUint32 i = 0; i < count; ++i) {
+      ZTFSObject* object = nullptr;
+      if (dirs) {
+        m_pBig->GetDir(i, reinterpret_cast<ZTFSDirectory**>(&object));
+      } else {
+        m_pBig->GetFile(i, reinterpret_cast<ZTFSFile**>(&object));
+      }
+      const bool equal = name == object->GetName();
+      PRUint32 id = 0;
+      object->GetFSObjectId(&id);
+      object->Release();
+      if (equal) return id;
+    }
+    return -3000;
+  }
+
+  // "dir:<record>", "file:<record>" or "rc=<code>" for GetObject on path.
+  std::string Object(const std::string& path) {
+    ZTFSObject* object = nullptr;
+    const int rc = m_pFs->GetObject(path.c_str(), &object);
+    if (rc) return "rc=" + std::to_string(rc);
+    int file = 0;
+    PRUint32 id = 0;
+    object->IsFile(&file);
+    object->GetFSObjectId(&id);
+    object->Release();
+    return (file ? "file:" : "dir:") + std::to_string(id);
+  }
+
+  // The record number of the file of path, or -code.
+  long long File(const std::string& path) {
+    ZTFSFile* file = nullptr;
+    const int rc = m_pFs->GetFile(path.c_str(), &file);
+    PRUint32 id = 0;
+    if (rc == 0) file->GetFSObjectId(&id);
+    ztRelease(file);
+    return rc ? -rc : static_cast<long long>(id);
+  }
+
+  // Every name of big's lists, each also with its last byte changed, its case changed, a byte
+  // more and a byte less.
+  std::vector<std::string> Probes() const {
+    std::vector<std::string> names = m_fileNames;
+    for (int i = 0; i < 40; ++i) names.push_back("d" + std::to_string(i));
+    names.push_back("deep");
+    const size_t count = names.size();
+    for (size_t i = 0; i < count; ++i) {
+      std::string name = names[i];
+      names.push_back(name + "x");
+      names.push_back(name.substr(0, name.size() - 1));
+      name.back() ^= 1;
+      names.push_back(name);
+      std::transform(name.begin(), name.end(), name.begin(), ::toupper);
+      names.push_back(name);
+    }
+    return names;
+  }
+
+  ztTempDir m_dir;
+  std::vector<std::string> m_fileNames;
+  PRUint32 m_uFiles = 0;
+  ZTFileSystem* m_pFs = nullptr;
+  ZTFSDirectory* m_pBig = nullptr;
+};
+
+// Found through the index, every name gets the answer of a walk of the list: the first entry of
+// that name, 3000 when none; before the index covers the list (names found partway down it
+// first), then once it does, in a shuffled order.
+TEST_F(LargeDirectoryTest, NamesAreFoundAsAWalkOfTheListFindsThem) {
+  PRUint32 files = 0, dirs = 0;
+  ASSERT_EQ(m_pBig->GetFileCount(&files), 0);
+  ASSERT_EQ(m_pBig->GetDirCount(&dirs), 0);
+  ASSERT_GT(files, ZTFSNameIndex::kMinEntries);
+  ASSERT_GT(dirs, ZTFSNameIndex::kMinEntries);
+  std::vector<std::string> order = {"f50.html", "f10.html", "dup.html",  "d30",
+                                    "d3",       "f99.html", "Case.html", "last.html"};
+  std::vector<std::string> probes = Probes();
+  std::shuffle(probes.begin(), probes.end(), std::mt19937(27));
+  order.insert(order.end(), probes.begin(), probes.end());
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const std::string& name : order) {
+      EXPECT_EQ(File("big/" + name), Walked(name, false)) << name;
+      ZTFSDirectory* dir = nullptr;
+      PRUint32 id = 0;
+      const int rc = m_pFs->GetDir(("big/" + name).c_str(), &dir);
+      if (rc == 0) dir->GetFSObjectId(&id);
+      ztRelease(dir);
+      EXPECT_EQ(rc ? -rc : static_cast<long long>(id), Walked(name, true)) << name;
+    }
+  }
+  EXPECT_EQ(ztTakeLog(), "");
+}
+
+TEST_F(LargeDirectoryTest, PathsThroughLargeDirectoriesResolve) {
+  const struct {
+    const char* m_pcPath;
+    std::string m_expected;
+  } cases[] = {
+      {"big/first.html", "file:0"},
+      {"big/dup.html", "file:5"},  // the first of the two
+      {"big/last.html", "file:" + std::to_string(m_fileNames.size() - 1)},
+      {"big/same", "dir:42"},  // the subdirectory before the file
+      {"big/same/", "dir:42"},
+      {"big/d39", "dir:41"},
+      {"big/deep/g39", "file:" + std::to_string(m_fileNames.size() + 39)},
+      {"big/deep/deeper/end.html", "file:" + std::to_string(m_fileNames.size() + 40)},
+      {"/big//deep/../deep/./deeper/../g0", "file:" + std::to_string(m_fileNames.size())},
+      {"big/deep/../f7.html", "file:" + std::to_string(14)},
+      {"big/case.HTML", "rc=3000"},
+      {"big/deep/f7.html", "rc=3000"},
+      {"big/nowhere/end.html", "rc=3000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Object(c.m_pcPath), c.m_expected) << c.m_pcPath;
+  EXPECT_EQ(File("big/same"), 6);
+}
+
 // The builder has the tables that path resolution walks read whole when the file system
 // opens: once open, the tree resolves from memory even when those files are gone. The lists
 // and records here are too large to be read whole by default.
@@ -237,14 +417,20 @@ TEST(FileSystemOpeningTest, AnUnreadableNameEndsTheResolution) {
   builder.AddDirectory(root);
   std::string config;
   ASSERT_EQ(builder.Write(dir.path(), &config), 0) << ztTakeLog();
-  dir.Write("files/f0.0.dat", "f0.html");  // the names of the others are cut off
+  dir.Write("files/f0.0.dat", std::string("f0.html", 8));  // the names of the others are cut off
   ZTFileSystem* fs = new ZTFileSystem();
   ASSERT_EQ(fs->SetFileName(config.c_str(), nullptr), 0) << ztTakeLog();
   ztTakeLog();
   ZTFSFile* found = nullptr;
-  EXPECT_EQ(fs->GetFile("f49.html", &found), 206);
-  const std::string log = ztTakeLog();
-  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  ASSERT_EQ(fs->GetFile("f0.html", &found), 0);  // before the damage
+  found->Release();
+  // The directory is large enough to be indexed: its index stops before the damaged name, which
+  // every look-up that goes past it meets again.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(fs->GetFile("f49.html", &found), 206);
+    const std::string log = ztTakeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  }
   fs->Release();
 }
 
