@@ -41,7 +41,10 @@ class ZTFINDFEFS_API ZTFSNameIndex {
  private:
   static constexpr PRUint32 kNone = 0xffffffffu;
 
-  // By hash modulo their number: the position added last to the bucket, or kNone.
+  // The bucket of a hash.
+  PRUint32 Bucket(PRUint32 hash) const;
+
+  // By bucket: the position added last to it, or kNone.
   std::vector<PRUint32> m_heads;
   // By position: the position added before it to its bucket, or kNone.
   std::vector<PRUint32> m_next;
