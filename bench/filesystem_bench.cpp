@@ -8,6 +8,11 @@
 // the "/entries/" directory (about 126,000 files) found by its path, the one in the middle of
 // the list and one that is not there (an entry's ".media" list, which most entries lack). The
 // first look-up of each run is left out of "median_us"; "first_us" is the first of the process.
+// The first look-up of a newly opened file system, which walks the whole list, is timed too.
+//
+// Figures (GCIDE, release build, 2 cores shared with other builds, 2026-12-13), medians: a file
+// found 0.73 to 0.91 us, a missing one 0.50 to 0.64 us, the first look-up 17 to 29 ms; with every
+// look-up walking the list, 11.7 ms and 25.9 ms (first look-up 19 to 28 ms).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
