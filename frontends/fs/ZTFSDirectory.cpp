@@ -226,6 +226,7 @@ int ZTFSDirectory::OpenList(ZTIField* listField, bool files, ZTIRecordSet** ppLi
 template <class List, class Node>
 int ZTFSDirectory::FindInList(ZTIField* listField, bool files, List* pList, const char* name,
                               PRUint32 length, Node** ppOut) {
+  *ppOut = nullptr;
   PRUint32 count = 0;
   ZTFSNameIndex* index = nullptr;
   int rc = OpenList(listField, files, &pList->m_pList, &pList->m_uFirst, &count, &index);
