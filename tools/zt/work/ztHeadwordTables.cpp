@@ -1,8 +1,12 @@
 #include "tools/zt/work/ztHeadwordTables.h"
 
+#include <prmem.h>
+
 #include <algorithm>
 #include <utility>
 
+#include "core/ZTErrors.h"
+#include "core/ztIStringSimplifier.h"
 #include "tools/writer/detail/ztColumnTable.h"
 #include "tools/writer/detail/ztTextOrder.h"
 #include "tools/zt/work/ztWorkLayout.h"
@@ -36,16 +40,32 @@ void ztHeadwordTables::AddSpelling(PRUint32 main, const std::string& spelling, P
   m_entries[other].push_back(number);
 }
 
-// The words renumbered in the byte order of their texts, their links renumbered with them;
-// *pOrder gets the old number of each new one.
-std::vector<ZTBuilderWord> ztHeadwordTables::SortedWords(std::vector<PRUint32>* pOrder) const {
+// The words renumbered in the order of their simplified keys and texts, their links renumbered
+// with them; *pOrder gets the old number of each new one.
+int ztHeadwordTables::SortedWords(ztIStringSimplifier* simplifier, std::vector<PRUint32>* pOrder,
+                                  std::vector<ZTBuilderWord>* pWords) const {
   std::vector<PRUint32>& order = *pOrder;
   order.resize(m_words.size());
   for (PRUint32 w = 0; w < order.size(); ++w) order[w] = w;
-  ztSortByText(&order, [this](PRUint32 n) -> const std::string& { return m_numbers.Word(n); });
+  {
+    // The simplified key, a NUL (below every byte of a text) and the text: ordered as the pair.
+    std::vector<std::string> keys(order.size());
+    char* buffer = nullptr;
+    PRUint32 size = 0;
+    int rc = ZT_OK;
+    for (PRUint32 w = 0; rc == ZT_OK && w < keys.size(); ++w) {
+      const std::string& text = m_numbers.Word(w);
+      rc = simplifier->SimplifyOutputRealloc(text.c_str(), &buffer, &size);
+      if (rc) rc = ZTError(rc, "[zt build] Could not simplify the headword %s", text.c_str());
+      if (rc == ZT_OK) keys[w].append(buffer).append(1, '\0').append(text);
+    }
+    PR_Free(buffer);
+    if (rc) return rc;
+    ztSortByText(&order, [&keys](PRUint32 n) -> const std::string& { return keys[n]; });
+  }
   std::vector<int> renumbered(order.size());
   for (PRUint32 w = 0; w < order.size(); ++w) renumbered[order[w]] = static_cast<int>(w);
-  std::vector<ZTBuilderWord> words;
+  std::vector<ZTBuilderWord>& words = *pWords;
   words.reserve(order.size());
   for (PRUint32 old : order) {
     words.push_back(m_words[old]);
@@ -54,7 +74,7 @@ std::vector<ZTBuilderWord> ztHeadwordTables::SortedWords(std::vector<PRUint32>* 
     if (word.m_iSee >= 0) word.m_iSee = renumbered[word.m_iSee];
     for (int& variant : word.m_variants) variant = renumbered[variant];
   }
-  return words;
+  return ZT_OK;
 }
 
 int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* simplifier,
@@ -62,7 +82,9 @@ int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* s
   ZTWordListBuilder builder;
   ztCellRows rows(1);
   std::vector<PRUint32> order;
-  std::vector<ZTBuilderWord> words = SortedWords(&order);
+  std::vector<ZTBuilderWord> words;
+  int rc = SortedWords(simplifier, &order, &words);
+  if (rc) return rc;
   // The words, with their texts, are all in words now: the links and the texts' table go.
   std::vector<ZTBuilderWord>().swap(m_words);
   m_numbers = ztWordNumbers();
@@ -82,8 +104,8 @@ int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* s
   std::vector<std::vector<PRUint32>>().swap(m_entries);
   std::vector<ZTBuilderWord>().swap(words);
   // Read whole when the work opens, up to kZtReadWholeLimit: every look-up follows links into it.
-  int rc = ztWriteColumnTable(directory + "/" + kZtEntryTable, {{kZtEntryField, 'n', nullptr}},
-                              rows, false, 64, "PREMAPPED");
+  rc = ztWriteColumnTable(directory + "/" + kZtEntryTable, {{kZtEntryField, 'n', nullptr}}, rows,
+                          false, 64, "PREMAPPED");
   if (rc) return rc;
   builder.SetSimplifier(simplifier);
   builder.SetPageSize(32);

@@ -21,8 +21,10 @@ class ztHeadwordTables {
   void AddEntry(const ZTSourceEntry& entry, PRUint32 number);
   PRUint32 GetWordCount() const { return static_cast<PRUint32>(m_words.size()); }
   // Writes the word list and its entry table into the existing directory; the configuration
-  // names the tables relative to itself. Word numbers follow the byte order of the words' texts.
-  // The simplified tables' keys are made by simplifier, which simplifierUrl creates. What was
+  // names the tables relative to itself. Word numbers follow the byte order of the words'
+  // simplified keys, then of their texts: the words of a simplified key, and of a range of keys,
+  // follow each other. The simplified tables' keys are made by simplifier, which simplifierUrl
+  // creates. What was
   // gathered is freed as it is written: the tables are written once.
   int Write(const std::string& directory, ztIStringSimplifier* simplifier,
             const char* simplifierUrl);
@@ -31,7 +33,8 @@ class ztHeadwordTables {
   PRUint32 Word(const std::string& text);
   // Another spelling of the word main in entry number: a variant of main, which it sees.
   void AddSpelling(PRUint32 main, const std::string& spelling, PRUint32 number);
-  std::vector<ZTBuilderWord> SortedWords(std::vector<PRUint32>* pOrder) const;
+  int SortedWords(ztIStringSimplifier* simplifier, std::vector<PRUint32>* pOrder,
+                  std::vector<ZTBuilderWord>* pWords) const;
 
   std::vector<ZTBuilderWord> m_words;            // links only: the texts are in m_numbers
   std::vector<std::vector<PRUint32>> m_entries;  // word -> entry numbers
