@@ -6,6 +6,7 @@
 #include "core/ZTErrors.h"
 #include "tools/writer/detail/ztColumnTable.h"
 #include "tools/writer/detail/ztContentSpool.h"
+#include "tools/writer/detail/ztFileChunks.h"
 
 namespace {
 
@@ -101,6 +102,31 @@ void ZTFileSystemBuilder::AddFile(ZTBuilderFile file) {
     std::string().swap(file.m_content);
   }
   m_files.push_back(std::move(file));
+}
+
+int ZTFileSystemBuilder::AddFileFrom(ZTBuilderFile file, const std::string& path, const char* who) {
+  file.m_content.clear();
+  if (!m_spool) {
+    const int rc = ztCopyFileChunks(path, who, [&file](const char* bytes, size_t length) {
+      file.m_content.append(bytes, length);
+      return ZT_OK;
+    });
+    if (!rc) AddFile(std::move(file));
+    return rc;
+  }
+  const PRUint64 begin = m_spool->GetSize();
+  int rc = ztCopyFileChunks(path, who, [this](const char* bytes, size_t length) {
+    return m_spool->Append(bytes, length);
+  });
+  if (!rc && !file.m_bBinary) rc = m_spool->Append("", 1);
+  // Bytes of a file half copied would be taken for the next file's: the table is not written.
+  if (rc) {
+    if (!m_iSpoolError) m_iSpoolError = rc;
+    return rc;
+  }
+  m_spooled.push_back(begin);
+  m_files.push_back(std::move(file));
+  return ZT_OK;
 }
 
 int ZTFileSystemBuilder::CheckNumbers() const {

@@ -44,6 +44,10 @@ class ZTFileSystemBuilder {
   // The file's content goes to the spool once one is set (a failure to write it there is
   // Write's).
   void AddFile(ZTBuilderFile file);
+  // Adds file with the bytes of the file at path as its content (m_content is not read): copied
+  // into the spool a chunk at a time when there is one, so that no file is held whole until the
+  // table of files is written. ztCopyFileChunks's code (who begins its message), or the spool's.
+  int AddFileFrom(ZTBuilderFile file, const std::string& path, const char* who);
   // Before the first file: keeps the contents in a temporary file in directory (removed from it
   // at once) rather than in memory, and reads them back one at a time as the table of files is
   // written. ZT_E_FAILED (logged) when the file cannot be made.

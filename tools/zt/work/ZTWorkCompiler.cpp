@@ -16,7 +16,6 @@
 #include "tools/writer/ZTIndexBuilder.h"
 #include "tools/writer/detail/ztColumnTable.h"
 #include "tools/zt/source/ztEntryVector.h"
-#include "tools/zt/source/ztFileBytes.h"
 #include "tools/zt/work/ztAutoCompleteTables.h"
 #include "tools/zt/work/ztDirectory.h"
 #include "tools/zt/work/ztEntryFeed.h"
@@ -83,10 +82,8 @@ int AddSeparators(const ZTSourceManifest& manifest, ZTIndexBuilder* pIndex) {
 int AddMedia(const std::string& mediaDir, const std::vector<std::string>& names,
              ztWorkFileTree* pTree) {
   for (const std::string& name : names) {
-    std::string bytes;
-    int rc = ztReadFileBytes(mediaDir + "/" + name, kWho, &bytes);
+    const int rc = pTree->AddMedia(name, mediaDir + "/" + name);
     if (rc) return rc;
-    pTree->AddMedia(name, std::move(bytes));
   }
   return ZT_OK;
 }
