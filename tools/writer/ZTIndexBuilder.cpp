@@ -314,6 +314,7 @@ int ZTIndexBuilder::WriteTables(const std::string& directory, std::string* pWord
   words.SetSimplifier(m_pSimplifier);
   words.SetPageSize(kLookupPageSize);
   words.SetTextBlockSize(m_uTextBlock);
+  words.SetKeyBudget(m_uKeyBudget);
   words.SetRecordCompression(m_bCompressed);
   words.SetCrossReferences(false);
   words.AddConfiguration(kWildCards);

@@ -77,6 +77,8 @@ class ZTIndexBuilder {
     m_postings.SetBudget(bytes, directory);
   }
 
+  // Sorts the keys of the word list within about so many bytes (ZTWordListBuilder::SetKeyBudget).
+  void SetKeyBudget(size_t bytes) { m_uKeyBudget = bytes; }
   // Compresses the texts of the word list in blocks (ZTWordListBuilder::SetTextBlockSize).
   void SetTextBlockSize(PRUint32 bytes) { m_uTextBlock = bytes; }
   // The directory as the configuration names it, the directory given to Write unless set:
@@ -140,6 +142,7 @@ class ZTIndexBuilder {
   // The words of the documents cut, numbered as they come: a word cut in a document that is
   // then refused keeps its number, but has no occurrence and is not written.
   ztWordNumbers m_numbers;
+  size_t m_uKeyBudget = 0;
   std::unordered_set<PRUint32> m_documents;
   ztPostings m_postings;
 };

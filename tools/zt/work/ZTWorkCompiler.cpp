@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -33,6 +34,9 @@ const char kWho[] = "zt build";
 // headword list and the names of the articles, which take more of it on a large work (16 times
 // GCIDE, with half of the budget for the postings, held 2.1 GB while it was indexed).
 const PRUint64 kPostingsShare = 4;
+// The share each list's sorters of keys keep within while the headword list and the index's
+// words are written (one after the other).
+const PRUint64 kKeysShare = 8;
 
 std::string Description(const ZTSourceManifest& manifest, const ZTCompileSummary& summary) {
   return "[WORK]\nNAME=" + manifest.m_name + "\nTITLE=" + manifest.m_title +
@@ -136,6 +140,9 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
   index->SetTextBlockSize(kZtTextBlock);
   index->SetRecordCompression(true);
   index->SetPostingsBudget(static_cast<size_t>(m_uMemory / kPostingsShare), staging);
+  const size_t keys = static_cast<size_t>(std::max<PRUint64>(1, m_uMemory / kKeysShare));
+  index->SetKeyBudget(keys);
+  headwords->SetKeyBudget(keys);
   if (!rc) rc = AddSeparators(source.m_manifest, index.get());
   // The marked articles, the largest of what is compiled, wait on disk until they are written.
   auto tree = std::make_unique<ztWorkFileTree>();

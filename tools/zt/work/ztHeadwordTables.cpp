@@ -8,7 +8,7 @@
 #include "core/ZTErrors.h"
 #include "core/ztIStringSimplifier.h"
 #include "tools/writer/detail/ztColumnTable.h"
-#include "tools/writer/detail/ztTextOrder.h"
+#include "tools/writer/detail/ztKeyRuns.h"
 #include "tools/zt/work/ztWorkLayout.h"
 
 PRUint32 ztHeadwordTables::Word(const std::string& text) {
@@ -48,26 +48,31 @@ std::vector<PRUint32> ztHeadwordTables::Grouped(const Pairs& pairs, PRUint32 gro
 
 // The words renumbered in the order of their simplified keys and texts, their links renumbered
 // with them; *pOrder gets the old number of each new one.
-int ztHeadwordTables::SortedWords(ztIStringSimplifier* simplifier, std::vector<PRUint32>* pOrder,
+int ztHeadwordTables::SortedWords(const std::string& directory, ztIStringSimplifier* simplifier,
+                                  std::vector<PRUint32>* pOrder,
                                   std::vector<ZTBuilderWord>* pWords) {
   std::vector<PRUint32>& order = *pOrder;
-  order.resize(m_numbers.GetCount());
-  for (PRUint32 w = 0; w < order.size(); ++w) order[w] = w;
   {
     // The simplified key, a NUL (below every byte of a text) and the text: ordered as the pair.
-    std::vector<std::string> keys(order.size());
+    ztKeyRuns keys(m_uKeyBudget, directory);
     char* buffer = nullptr;
     PRUint32 size = 0;
     int rc = ZT_OK;
-    for (PRUint32 w = 0; rc == ZT_OK && w < keys.size(); ++w) {
+    for (PRUint32 w = 0; rc == ZT_OK && w < m_numbers.GetCount(); ++w) {
       const std::string& text = m_numbers.Word(w);
       rc = simplifier->SimplifyOutputRealloc(text.c_str(), &buffer, &size);
       if (rc) rc = ZTError(rc, "[zt build] Could not simplify the headword %s", text.c_str());
-      if (rc == ZT_OK) keys[w].append(buffer).append(1, '\0').append(text);
+      if (rc == ZT_OK) rc = keys.Add(std::string(buffer).append(1, '\0').append(text), w);
     }
     PR_Free(buffer);
+    order.reserve(m_numbers.GetCount());
+    if (rc == ZT_OK) {
+      rc = keys.Merge([&order](const std::string&, PRUint32 w) {
+        order.push_back(w);
+        return ZT_OK;
+      });
+    }
     if (rc) return rc;
-    ztSortByText(&order, [&keys](PRUint32 n) -> const std::string& { return keys[n]; });
   }
   std::vector<int> renumbered(order.size());
   for (PRUint32 w = 0; w < order.size(); ++w) renumbered[order[w]] = static_cast<int>(w);
@@ -100,7 +105,7 @@ int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* s
   ztCellRows rows(1);
   std::vector<PRUint32> order;
   std::vector<ZTBuilderWord> words;
-  int rc = SortedWords(simplifier, &order, &words);
+  int rc = SortedWords(directory, simplifier, &order, &words);
   if (rc) return rc;
   // The words, with their texts, are all in words now: the gathered links and texts go.
   std::vector<int>().swap(m_see);
@@ -127,6 +132,7 @@ int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* s
                           false, 64, "PREMAPPED");
   if (rc) return rc;
   builder.SetSimplifier(simplifier);
+  builder.SetKeyBudget(m_uKeyBudget);
   builder.SetPageSize(32);
   builder.SetTextBlockSize(kZtTextBlock);
   builder.SetWordLink(kZtEntryLink, kZtEntryTable, static_cast<PRUint32>(rows.GetRowCount()));

@@ -20,6 +20,9 @@ class ztHeadwordTables {
  public:
   // Entry number n is article file n.
   void AddEntry(const ZTSourceEntry& entry, PRUint32 number);
+  // Sorts the words and the keys of the lookup tables within about so many bytes, beyond which
+  // sorted runs go to temporary files in the directory written; 0, the default, in memory.
+  void SetKeyBudget(size_t bytes) { m_uKeyBudget = bytes; }
   PRUint32 GetWordCount() const { return m_numbers.GetCount(); }
   // Writes the word list and its entry table into the existing directory; the configuration
   // names the tables relative to itself. Word numbers follow the byte order of the words'
@@ -40,14 +43,15 @@ class ztHeadwordTables {
   PRUint32 Word(const std::string& text);
   // Another spelling of the word main in entry number: a variant of main, which it sees.
   void AddSpelling(PRUint32 main, const std::string& spelling, PRUint32 number);
-  int SortedWords(ztIStringSimplifier* simplifier, std::vector<PRUint32>* pOrder,
-                  std::vector<ZTBuilderWord>* pWords);
+  int SortedWords(const std::string& directory, ztIStringSimplifier* simplifier,
+                  std::vector<PRUint32>* pOrder, std::vector<ZTBuilderWord>* pWords);
 
   // What is gathered, a few numbers a word: the words' texts are in m_numbers.
   std::vector<int> m_see;   // word -> the word it sees, or -1
   Pairs m_entries;          // (word, entry number), as they came
   Pairs m_variants;         // (main word, variant), as they came, repeats included
   ztWordNumbers m_numbers;  // text <-> word number
+  size_t m_uKeyBudget = 0;
 };
 
 #endif  // TOOLS_ZT_WORK_ZTHEADWORDTABLES_H_

@@ -147,7 +147,8 @@ TEST(ZTWorkCompilerTest, LargeListsAreReadAcrossTheirBlocks) {
 }
 
 // Thousands of entries whose vocabulary grows as they come, compiled within budgets small enough
-// to write the postings out after every entry or every few hundred, and without one: the work's
+// to write the postings out after every entry or every few hundred, and the keys of the word
+// lists in runs of one key or of a few hundred, and without one: the work's
 // description records the size and checksum of every file, so equal descriptions are equal works.
 TEST(ZTWorkCompilerTest, TheWorkIsTheSameWhateverTheMemoryBudget) {
   ztTempDir dir;
