@@ -107,8 +107,9 @@ class ZTIndexBuilder {
   PRUint64 GetOccurrenceCount() const { return m_postings.GetOccurrenceCount(); }
 
   // Writes the index into the existing directory; the configuration's path goes to
-  // *pConfigPath.
-  int Write(const std::string& directory, std::string* pConfigPath) const;
+  // *pConfigPath. The words are given up as they are written: an index is written once
+  // (ZT_E_STATE after).
+  int Write(const std::string& directory, std::string* pConfigPath);
 
  private:
   int CheckParts(PRUint32 id, const std::vector<ZTIndexPart>& parts) const;
@@ -123,7 +124,7 @@ class ZTIndexBuilder {
   int Start();
   // The numbers of the words that occur, in the byte order of their texts.
   std::vector<PRUint32> WordOrder() const;
-  int WriteTables(const std::string& directory, std::string* pWordList) const;
+  int WriteTables(const std::string& directory, std::string* pWordList);
   // The "docs" and "occs" tables, the words' records in the order given.
   int WriteOccurrences(const std::string& directory, const std::vector<PRUint32>& order) const;
   std::string Configuration(const std::string& directory) const;
@@ -143,6 +144,7 @@ class ZTIndexBuilder {
   // then refused keeps its number, but has no occurrence and is not written.
   ztWordNumbers m_numbers;
   size_t m_uKeyBudget = 0;
+  bool m_bWritten = false;
   std::unordered_set<PRUint32> m_documents;
   ztPostings m_postings;
 };

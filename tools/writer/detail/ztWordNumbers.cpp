@@ -58,3 +58,10 @@ PRUint32 ztWordNumbers::Number(const char* text, size_t length) {
   }
   return slot.m_uNumber - 1;
 }
+
+std::vector<std::string> ztWordNumbers::TakeWords() {
+  std::vector<Slot>().swap(m_slots);
+  std::vector<std::string> words;
+  words.swap(m_words);
+  return words;
+}

@@ -21,6 +21,9 @@ class ztWordNumbers {
   // The word numbered number (below GetCount()).
   const std::string& Word(PRUint32 number) const { return m_words[number]; }
   PRUint32 GetCount() const { return static_cast<PRUint32>(m_words.size()); }
+  // Gives the words up, in the order of their numbers, and frees the table: no word can be
+  // numbered after.
+  std::vector<std::string> TakeWords();
 
  private:
   struct Slot {

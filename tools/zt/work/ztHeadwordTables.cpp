@@ -80,12 +80,14 @@ int ztHeadwordTables::SortedWords(const std::string& directory, ztIStringSimplif
   const std::vector<PRUint32> starts =
       Grouped(m_variants, static_cast<PRUint32>(order.size()), &variants);
   Pairs().swap(m_variants);
+  // The texts move from the table of numbers, which goes, into the words.
+  std::vector<std::string> texts = m_numbers.TakeWords();
   std::vector<ZTBuilderWord>& words = *pWords;
   words.resize(order.size());
   for (PRUint32 w = 0; w < order.size(); ++w) {
     const PRUint32 old = order[w];
     ZTBuilderWord& word = words[w];
-    word.m_text = m_numbers.Word(old);
+    word.m_text = std::move(texts[old]);
     word.m_iSee = m_see[old] < 0 ? -1 : renumbered[m_see[old]];
     // Each variant once, where it first came.
     for (PRUint32 v = starts[old]; v < starts[old + 1]; ++v) {
@@ -107,9 +109,8 @@ int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* s
   std::vector<ZTBuilderWord> words;
   int rc = SortedWords(directory, simplifier, &order, &words);
   if (rc) return rc;
-  // The words, with their texts, are all in words now: the gathered links and texts go.
+  // The words, with their texts, are all in words now: the gathered links go.
   std::vector<int>().swap(m_see);
-  m_numbers = ztWordNumbers();
   std::vector<PRUint32> entries;
   const std::vector<PRUint32> starts =
       Grouped(m_entries, static_cast<PRUint32>(words.size()), &entries);
