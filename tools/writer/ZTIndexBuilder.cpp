@@ -280,7 +280,7 @@ std::vector<PRUint32> ZTIndexBuilder::WordOrder() const {
   for (PRUint32 i = 0; i < m_numbers.GetCount(); ++i) {
     if (m_postings.HasWord(i)) order.push_back(i);
   }
-  ztSortByText(&order, [this](PRUint32 n) -> const std::string& { return m_numbers.Word(n); });
+  ztSortByText(&order, [this](PRUint32 n) { return m_numbers.Word(n); });
   return order;
 }
 

@@ -59,9 +59,9 @@ int ztHeadwordTables::SortedWords(const std::string& directory, ztIStringSimplif
     PRUint32 size = 0;
     int rc = ZT_OK;
     for (PRUint32 w = 0; rc == ZT_OK && w < m_numbers.GetCount(); ++w) {
-      const std::string& text = m_numbers.Word(w);
-      rc = simplifier->SimplifyOutputRealloc(text.c_str(), &buffer, &size);
-      if (rc) rc = ZTError(rc, "[zt build] Could not simplify the headword %s", text.c_str());
+      const std::string_view text = m_numbers.Word(w);  // followed by a NUL
+      rc = simplifier->SimplifyOutputRealloc(text.data(), &buffer, &size);
+      if (rc) rc = ZTError(rc, "[zt build] Could not simplify the headword %s", text.data());
       if (rc == ZT_OK) rc = keys.Add(std::string(buffer).append(1, '\0').append(text), w);
     }
     PR_Free(buffer);
