@@ -33,6 +33,8 @@ class ZTWordListBuilder {
   ZTWordListBuilder& operator=(const ZTWordListBuilder&) = delete;
 
   void AddWord(ZTBuilderWord word) { m_words.push_back(std::move(word)); }
+  // The words, all at once, in place of those added.
+  void SetWords(std::vector<ZTBuilderWord> words) { m_words = std::move(words); }
   // Makes room for so many words at once, which are then added without moving those before.
   void ReserveWords(size_t count) { m_words.reserve(count); }
   // Adds the link field named field to the word table, linking each word's range

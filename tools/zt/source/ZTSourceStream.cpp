@@ -134,6 +134,10 @@ int ZTSourceStream::Finish() {
             "'see' names '" + reference.m_name + "', which is no entry's headword");
     }
   }
+  // What the checks kept is no longer needed: a compile goes on writing after this.
+  std::unordered_map<size_t, PRUint32>().swap(m_ids);
+  std::vector<size_t>().swap(m_headwords);
+  std::vector<Reference>().swap(m_references);
   return m_iFirstCode;
 }
 

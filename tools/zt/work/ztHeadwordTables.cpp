@@ -80,14 +80,12 @@ int ztHeadwordTables::SortedWords(const std::string& directory, ztIStringSimplif
   const std::vector<PRUint32> starts =
       Grouped(m_variants, static_cast<PRUint32>(order.size()), &variants);
   Pairs().swap(m_variants);
-  // The texts move from the table of numbers, which goes, into the words.
-  std::vector<std::string> texts = m_numbers.TakeWords();
   std::vector<ZTBuilderWord>& words = *pWords;
   words.resize(order.size());
   for (PRUint32 w = 0; w < order.size(); ++w) {
     const PRUint32 old = order[w];
     ZTBuilderWord& word = words[w];
-    word.m_text = std::move(texts[old]);
+    word.m_text = m_numbers.Word(old);
     word.m_iSee = m_see[old] < 0 ? -1 : renumbered[m_see[old]];
     // Each variant once, where it first came.
     for (PRUint32 v = starts[old]; v < starts[old + 1]; ++v) {
@@ -98,6 +96,8 @@ int ztHeadwordTables::SortedWords(const std::string& directory, ztIStringSimplif
       }
     }
   }
+  // The texts are all in the words now: the table that numbered them goes.
+  m_numbers = ztWordNumbers();
   return ZT_OK;
 }
 
@@ -115,7 +115,6 @@ int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* s
   const std::vector<PRUint32> starts =
       Grouped(m_entries, static_cast<PRUint32>(words.size()), &entries);
   Pairs().swap(m_entries);
-  builder.ReserveWords(words.size());
   for (size_t w = 0; w < words.size(); ++w) {
     // An entry comes once however many of its spellings are this word's (they come together).
     const PRUint32 first = static_cast<PRUint32>(rows.GetRowCount());
@@ -124,10 +123,9 @@ int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* s
     }
     words[w].m_uLinkFirst = first;
     words[w].m_uLinkCount = static_cast<PRUint32>(rows.GetRowCount()) - first;
-    builder.AddWord(std::move(words[w]));
   }
   std::vector<PRUint32>().swap(entries);
-  std::vector<ZTBuilderWord>().swap(words);
+  builder.SetWords(std::move(words));
   // Read whole when the work opens, up to kZtReadWholeLimit: every look-up follows links into it.
   rc = ztWriteColumnTable(directory + "/" + kZtEntryTable, {{kZtEntryField, 'n', nullptr}}, rows,
                           false, 64, "PREMAPPED");
