@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -37,6 +38,13 @@ const PRUint64 kPostingsShare = 4;
 // The share each list's sorters of keys keep within while the headword list and the index's
 // words are written (one after the other).
 const PRUint64 kKeysShare = 8;
+// The time the writing takes, as a share of the reading and indexing's: 0.5 to 0.6 on 1, 4 and
+// 16 times GCIDE.
+const double kWritingShare = 0.6;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 std::string Description(const ZTSourceManifest& manifest, const ZTCompileSummary& summary) {
   return "[WORK]\nNAME=" + manifest.m_name + "\nTITLE=" + manifest.m_title +
@@ -94,6 +102,17 @@ int AddMedia(const std::string& mediaDir, const std::vector<std::string>& names,
 
 }  // namespace
 
+void ZTWorkCompiler::Progress(const std::string& line) const {
+  std::lock_guard<std::mutex> hold(m_progressLock);
+  if (m_progress) m_progress(line);
+}
+
+void ZTWorkCompiler::Written(const std::string& part) const {
+  const double left = std::max(0.0, m_dWritingSeconds - SecondsSince(m_writingStart));
+  Progress(part + " written, about " + std::to_string(static_cast<long>(std::ceil(left))) +
+           " s left");
+}
+
 int ZTWorkCompiler::Compile(const ZTSource& source, const std::string& out,
                             ZTCompileSummary* pSummary) {
   ztEntryVector entries(source.m_entries);
@@ -127,6 +146,7 @@ int ZTWorkCompiler::Compile(const ZTSource& source, ZTEntryStream* pEntries, con
 int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
                                 const std::string& staging, ZTCompileSummary* pSummary) {
   *pSummary = ZTCompileSummary();
+  const auto start = std::chrono::steady_clock::now();
   ztIStringSimplifier *forHeadwords = nullptr, *forIndex = nullptr;
   int rc = CreateSimplifier(&forHeadwords);
   if (!rc) rc = CreateSimplifier(&forIndex);
@@ -165,7 +185,12 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
   if (!rc) rc = AddMedia(source.m_mediaDir, feed.GetMedia(), tree.get());
   for (const auto& entry : feed.GetEntryMedia()) tree->AddEntryMedia(entry.first, entry.second);
   pSummary->m_uEntries = feed.GetCount();
-  if (!rc) Progress("entries indexed: " + std::to_string(feed.GetCount()) + "; writing");
+  m_writingStart = std::chrono::steady_clock::now();
+  m_dWritingSeconds = SecondsSince(start) * kWritingShare;
+  if (!rc) {
+    Progress("entries indexed: " + std::to_string(feed.GetCount()) + "; writing, about " +
+             std::to_string(static_cast<long>(std::ceil(m_dWritingSeconds))) + " s left");
+  }
   // The headword list and the index each take a few times the memory of their words while
   // they are written: one after the other, beside the articles (which are read back from disk
   // one at a time).
@@ -174,6 +199,7 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
         [&] {
           const int written = tree->Write(staging + "/" + kZtArticleDir);
           tree.reset();
+          if (!written) Written("articles");
           return written;
         },
         [&] {
@@ -181,13 +207,16 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
           int written =
               headwords->Write(staging + "/" + kZtHeadwordDir, forHeadwords, kDefaultSimplifier);
           headwords.reset();
+          if (!written) Written("headword list");
           // The finished list gives the autocomplete tables.
           if (!written) written = ztAutoCompleteTables().Write(staging, kDefaultSimplifier);
           if (written) return written;
+          Written("autocomplete tables");
           std::string config;
           written = index->Write(staging + "/" + kZtIndexDir, &config);
           pSummary->m_uWordsIndexed = index->GetOccurrenceCount();
           index.reset();
+          if (!written) Written("index");
           return written;
         });
   }
