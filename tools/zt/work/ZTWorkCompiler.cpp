@@ -1,5 +1,6 @@
 #include "tools/zt/work/ZTWorkCompiler.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +42,12 @@ const PRUint64 kKeysShare = 8;
 // The time the writing takes, as a share of the reading and indexing's: 0.5 to 0.6 on 1, 4 and
 // 16 times GCIDE.
 const double kWritingShare = 0.6;
+
+// Gives the memory freed back to the system: what a part of the compile freed in small blocks
+// would otherwise stay with the process, and add to the peak of the parts that follow.
+void GiveBack() {
+  malloc_trim(0);
+}
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -185,6 +192,7 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
   if (!rc) rc = AddMedia(source.m_mediaDir, feed.GetMedia(), tree.get());
   for (const auto& entry : feed.GetEntryMedia()) tree->AddEntryMedia(entry.first, entry.second);
   pSummary->m_uEntries = feed.GetCount();
+  GiveBack();
   m_writingStart = std::chrono::steady_clock::now();
   m_dWritingSeconds = SecondsSince(start) * kWritingShare;
   if (!rc) {
@@ -207,10 +215,12 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
           int written =
               headwords->Write(staging + "/" + kZtHeadwordDir, forHeadwords, kDefaultSimplifier);
           headwords.reset();
+          GiveBack();
           if (!written) Written("headword list");
           // The finished list gives the autocomplete tables.
           if (!written) written = ztAutoCompleteTables().Write(staging, kDefaultSimplifier);
           if (written) return written;
+          GiveBack();
           Written("autocomplete tables");
           std::string config;
           written = index->Write(staging + "/" + kZtIndexDir, &config);
