@@ -39,9 +39,9 @@ const PRUint64 kPostingsShare = 4;
 // The share each list's sorters of keys keep within while the headword list and the index's
 // words are written (one after the other).
 const PRUint64 kKeysShare = 8;
-// The time the writing takes, as a share of the reading and indexing's: 0.5 to 0.6 on 1, 4 and
-// 16 times GCIDE.
-const double kWritingShare = 0.6;
+// The time the writing takes, as a share of the reading and indexing's: about as long on GCIDE
+// (2.6 and 2.5 s) and on 16 times GCIDE (35 and 40 s).
+const double kWritingShare = 1.0;
 
 // Gives the memory freed back to the system: what a part of the compile freed in small blocks
 // would otherwise stay with the process, and add to the peak of the parts that follow.
