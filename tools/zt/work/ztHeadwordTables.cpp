@@ -1,5 +1,6 @@
 #include "tools/zt/work/ztHeadwordTables.h"
 
+#include <malloc.h>
 #include <prmem.h>
 
 #include <algorithm>
@@ -101,12 +102,11 @@ int ztHeadwordTables::SortedWords(const std::string& directory, ztIStringSimplif
   return ZT_OK;
 }
 
-int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* simplifier,
-                            const char* simplifierUrl) {
-  ZTWordListBuilder builder;
-  ztCellRows rows(1);
+// The words in their order, and the table of their entries.
+int ztHeadwordTables::WriteEntries(const std::string& directory, ztIStringSimplifier* simplifier,
+                                   std::vector<ZTBuilderWord>* pWords, PRUint32* puLinked) {
+  std::vector<ZTBuilderWord>& words = *pWords;
   std::vector<PRUint32> order;
-  std::vector<ZTBuilderWord> words;
   int rc = SortedWords(directory, simplifier, &order, &words);
   if (rc) return rc;
   // The words, with their texts, are all in words now: the gathered links go.
@@ -115,6 +115,7 @@ int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* s
   const std::vector<PRUint32> starts =
       Grouped(m_entries, static_cast<PRUint32>(words.size()), &entries);
   Pairs().swap(m_entries);
+  ztCellRows rows(1);
   for (size_t w = 0; w < words.size(); ++w) {
     // An entry comes once however many of its spellings are this word's (they come together).
     const PRUint32 first = static_cast<PRUint32>(rows.GetRowCount());
@@ -124,17 +125,28 @@ int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* s
     words[w].m_uLinkFirst = first;
     words[w].m_uLinkCount = static_cast<PRUint32>(rows.GetRowCount()) - first;
   }
-  std::vector<PRUint32>().swap(entries);
-  builder.SetWords(std::move(words));
+  *puLinked = static_cast<PRUint32>(rows.GetRowCount());
   // Read whole when the work opens, up to kZtReadWholeLimit: every look-up follows links into it.
-  rc = ztWriteColumnTable(directory + "/" + kZtEntryTable, {{kZtEntryField, 'n', nullptr}}, rows,
-                          false, 64, "PREMAPPED");
+  return ztWriteColumnTable(directory + "/" + kZtEntryTable, {{kZtEntryField, 'n', nullptr}}, rows,
+                            false, 64, "PREMAPPED");
+}
+
+int ztHeadwordTables::Write(const std::string& directory, ztIStringSimplifier* simplifier,
+                            const char* simplifierUrl) {
+  std::vector<ZTBuilderWord> words;
+  PRUint32 linked = 0;  // the entry table's records
+  int rc = WriteEntries(directory, simplifier, &words, &linked);
   if (rc) return rc;
+  // What the sorting and the entries freed goes back to the system before the lookup tables
+  // are sorted: held by the allocator, it added to their peak.
+  malloc_trim(0);
+  ZTWordListBuilder builder;
+  builder.SetWords(std::move(words));
   builder.SetSimplifier(simplifier);
   builder.SetKeyBudget(m_uKeyBudget);
   builder.SetPageSize(32);
   builder.SetTextBlockSize(kZtTextBlock);
-  builder.SetWordLink(kZtEntryLink, kZtEntryTable, static_cast<PRUint32>(rows.GetRowCount()));
+  builder.SetWordLink(kZtEntryLink, kZtEntryTable, linked);
   builder.AddConfiguration("[WILDCARDS]\nSINGLEWILDCARD=0x3f\nMULTIPLEWILDCARD=0x2a\n");
   // The simplifier the simplified tables' keys were made with.
   builder.AddConfiguration(std::string("[CAPLOOKUPTABLE]\nSIMPURL=") + simplifierUrl + "\n");

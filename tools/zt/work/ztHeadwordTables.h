@@ -43,6 +43,8 @@ class ztHeadwordTables {
   PRUint32 Word(const std::string& text);
   // Another spelling of the word main in entry number: a variant of main, which it sees.
   void AddSpelling(PRUint32 main, const std::string& spelling, PRUint32 number);
+  int WriteEntries(const std::string& directory, ztIStringSimplifier* simplifier,
+                   std::vector<ZTBuilderWord>* pWords, PRUint32* puLinked);
   int SortedWords(const std::string& directory, ztIStringSimplifier* simplifier,
                   std::vector<PRUint32>* pOrder, std::vector<ZTBuilderWord>* pWords);
 
