@@ -95,20 +95,51 @@ void ZTWordListBuilder::SetWordLink(const std::string& field, const std::string&
   m_iLinkRows = linkedRows;
 }
 
+// The rows of the word table, made from the words as they are read rather than gathered: WORD,
+// then SEE and VARIANTS with cross references, then the word link when there is one. The rows
+// are read in order (to size the fields, then to write them): each one's variants begin where
+// the previous one's end.
+class ZTWordListBuilder::WordRows : public ztRowSource {
+ public:
+  WordRows(const ZTWordListBuilder& builder, size_t columns)
+      : m_builder(builder), m_uColumns(columns) {}
+
+  size_t GetColumnCount() const override { return m_uColumns; }
+  size_t GetRowCount() const override { return m_builder.m_words.size(); }
+  const ztCell& Get(size_t row, size_t column) const override {
+    const std::vector<ZTBuilderWord>& words = m_builder.m_words;
+    if (row != m_uRow) {
+      const bool next = row > 0 && row == m_uRow + 1;
+      m_uFirstVariant = next ? m_uFirstVariant + words[m_uRow].m_variants.size() : 0;
+      for (size_t r = 0; !next && r < row; ++r) m_uFirstVariant += words[r].m_variants.size();
+      m_uRow = row;
+    }
+    const ZTBuilderWord& word = words[row];
+    if (!m_builder.m_bCrossReferences && column > 0) ++column;  // no SEE nor VARIANTS
+    if (!m_builder.m_bCrossReferences && column > 1) ++column;
+    m_cell = {nullptr, 0, 0};
+    if (column == 0) m_cell.m_pText = &word.m_text;
+    if (column == 1) m_cell.m_uNum = word.m_iSee < 0 ? static_cast<PRUint32>(row) : word.m_iSee;
+    if (column == 2) {
+      m_cell = {nullptr, static_cast<PRUint32>(m_uFirstVariant),
+                static_cast<PRUint32>(word.m_variants.size())};
+    }
+    if (column == 3) m_cell = {nullptr, word.m_uLinkFirst, word.m_uLinkCount};
+    return m_cell;
+  }
+
+ private:
+  const ZTWordListBuilder& m_builder;
+  size_t m_uColumns;
+  mutable ztCell m_cell{nullptr, 0, 0};
+  mutable size_t m_uRow = static_cast<size_t>(-1);  // the row last read
+  mutable size_t m_uFirstVariant = 0;               // where its variants begin
+};
+
 int ZTWordListBuilder::WriteWords(const std::string& directory) const {
   const bool linked = !m_linkField.empty();
-  ztCellRows rows(1 + (m_bCrossReferences ? 2 : 0) + (linked ? 1 : 0)), variants(1);
-  rows.Reserve(m_words.size());
-  for (size_t i = 0; i < m_words.size(); ++i) {
-    const ZTBuilderWord& word = m_words[i];
-    const PRUint32 see = word.m_iSee < 0 ? static_cast<PRUint32>(i) : word.m_iSee;
-    rows.AddText(word.m_text);
-    if (m_bCrossReferences) {
-      rows.AddNumber(see);
-      rows.AddLink(static_cast<PRUint32>(variants.GetRowCount()),
-                   static_cast<PRUint32>(word.m_variants.size()));
-    }
-    if (linked) rows.AddLink(word.m_uLinkFirst, word.m_uLinkCount);
+  ztCellRows variants(1);
+  for (const ZTBuilderWord& word : m_words) {
     for (int v : word.m_variants) variants.AddNumber(static_cast<PRUint32>(v));
   }
   std::vector<ztColumn> columns = {{"WORD", 't', nullptr, nullptr, m_uTextBlock, kTextLevel}};
@@ -125,8 +156,8 @@ int ZTWordListBuilder::WriteWords(const std::string& directory) const {
                                     false, kLinkPageSize, kLinkTableMode)
                : ZT_OK;
   if (rc) return rc;
-  return ztWriteColumnTable(directory + "/words", columns, rows, false, kLinkPageSize, nullptr,
-                            m_bCompressRecords);
+  return ztWriteColumnTable(directory + "/words", columns, WordRows(*this, columns.size()), false,
+                            kLinkPageSize, nullptr, m_bCompressRecords);
 }
 
 // The simplified text goes through *ppcBuffer (an NSPR buffer of *puSize bytes, grown as

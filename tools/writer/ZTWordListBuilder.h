@@ -73,6 +73,7 @@ class ZTWordListBuilder {
 
  private:
   int CheckLinks() const;
+  class WordRows;
   int WriteWords(const std::string& directory) const;
   int WriteLookups(const std::string& directory) const;
   int WriteSimplified(const std::string& directory, ztKeyRuns* simplified) const;
