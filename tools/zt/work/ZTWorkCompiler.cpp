@@ -37,8 +37,8 @@ const char kWho[] = "zt build";
 // GCIDE, with half of the budget for the postings, held 2.1 GB while it was indexed).
 const PRUint64 kPostingsShare = 4;
 // The share each list's sorters of keys keep within while the headword list and the index's
-// words are written (one after the other); an eighth took 0.1 GB more at the peak of 16 times
-// GCIDE.
+// words are written (one after the other): an eighth before, when 16 times GCIDE peaked at 1.30
+// GB (1.14 GB with this and the entries' rows freed earlier).
 const PRUint64 kKeysShare = 16;
 // The time the writing takes, as a share of the reading and indexing's: about as long on GCIDE
 // (2.6 and 2.5 s) and on 16 times GCIDE (35 and 40 s).
