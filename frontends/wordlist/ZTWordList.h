@@ -42,6 +42,11 @@ class ZTFINDFEWORDLIST_API ZTWordList : public ZTTextFile {
   // the exact lookup table; may be null), followed through links (may be null).
   int GetWords(int mode, int bExactTables, ZTIRecordFilter* filter, const char* links,
                const char* key, ZTCursor** ppOut);
+  // GetWords without filter nor links, on the first maxKeys keys of the range only, in the
+  // order of the lookup table read: a list whose words are numbered in that order answers the
+  // first words of a long range without reading the others.
+  int GetFirstWords(int mode, int bExactTables, const char* key, PRUint32 maxKeys,
+                    ZTCursor** ppOut);
   // The simplifier that made the keys of the simplified tables (one reference, null when
   // there is none). Given back to the pattern searches, it lets them check the patterns
   // against those keys before following their links.
@@ -79,10 +84,11 @@ class ZTFINDFEWORDLIST_API ZTWordList : public ZTTextFile {
   // is the list's own); else null.
   ZTIField* GetSimplifiedKeyField(int mode, ztIStringSimplifier* simplifier);
   // GetWords, with keyFilter (may be null) keeping the records of the simplified table whose
-  // key (forwards) may match before their links are followed.
+  // key (forwards) may match before their links are followed, on the first maxKeys keys of the
+  // range.
   int GetFilteredWords(int mode, int bExactTables, ztKeyTextFilter* keyFilter,
                        ZTIRecordFilter* filter, const char* links, const char* key,
-                       ZTCursor** ppOut);
+                       ZTCursor** ppOut, PRUint32 maxKeys = PR_UINT32_MAX);
 
  private:
   // The table a search reads and how its records lead to the exact lookup table.
@@ -100,7 +106,7 @@ class ZTFINDFEWORDLIST_API ZTWordList : public ZTTextFile {
                         ZTIField** ppField);
   int SetWordTable(ZTIRecordSet* set);
   int SelectTable(int mode, int bExactTables, Search* search);
-  int FindRange(const Search& search, const char* key, ZTCursor** ppOut);
+  int FindRange(const Search& search, const char* key, PRUint32 maxKeys, ZTCursor** ppOut);
   int ToLookupRecords(const Search& search, ZTCursor** ppCursor);
   int ApplyFilter(ZTIRecordFilter* filter, ZTIRecordSet* table, ZTCursor* cursor);
   int FilterKeys(ztKeyTextFilter* filter, ZTIRecordSet* table, ZTCursor** ppCursor);

@@ -1,6 +1,8 @@
 // ZTWordList::GetWords: the range of keys of one lookup table, mapped to word-table records.
 #include <plstr.h>
 
+#include <algorithm>
+
 #include "core/ztStopFlag.h"
 #include "find/ZTCursor.h"
 #include "find/ZTCursorFilterRecordWrapper.h"
@@ -72,9 +74,14 @@ int ZTWordList::GetWords(int mode, int bExactTables, ZTIRecordFilter* filter, co
   return GetFilteredWords(mode, bExactTables, nullptr, filter, links, key, ppOut);
 }
 
+int ZTWordList::GetFirstWords(int mode, int bExactTables, const char* key, PRUint32 maxKeys,
+                              ZTCursor** ppOut) {
+  return GetFilteredWords(mode, bExactTables, nullptr, nullptr, nullptr, key, ppOut, maxKeys);
+}
+
 int ZTWordList::GetFilteredWords(int mode, int bExactTables, ztKeyTextFilter* keyFilter,
                                  ZTIRecordFilter* filter, const char* links, const char* key,
-                                 ZTCursor** ppOut) {
+                                 ZTCursor** ppOut, PRUint32 maxKeys) {
   if (!ppOut || mode < eExact || mode > eEndsWith) {
     return ZTError(ZT_WORDLIST_E_REQUEST, "[ZTWordList::GetWords] Invalid arguments");
   }
@@ -90,7 +97,7 @@ int ZTWordList::GetFilteredWords(int mode, int bExactTables, ztKeyTextFilter* ke
   Search search;
   int rc = SelectTable(mode, bExactTables, &search);
   ZTCursor* cursor = nullptr;
-  if (rc == ZT_OK) rc = FindRange(search, key, &cursor);
+  if (rc == ZT_OK) rc = FindRange(search, key, maxKeys, &cursor);
   if (rc == ZT_OK && keyFilter && search.m_bSimplified) {
     rc = FilterKeys(keyFilter, search.m_pTable, &cursor);
   }
@@ -119,12 +126,13 @@ int ZTWordList::SelectTable(int mode, int bExactTables, Search* search) {
   return ZTError(ZT_WORDLIST_E_FAILED, "%s", MissingTableMessage(mode, search->m_bSimplified));
 }
 
-int ZTWordList::FindRange(const Search& search, const char* key, ZTCursor** ppOut) {
+int ZTWordList::FindRange(const Search& search, const char* key, PRUint32 maxKeys,
+                          ZTCursor** ppOut) {
   PRUint32 start = 0, end = 0;
   int rc = KeyRange(search.m_pTable, search.m_iMode, key, &start, &end);
   if (rc != ZT_OK) return rc;
   ZTCursor* cursor = new ZTCursor();
-  rc = cursor->InitStartCount(start, end > start ? end - start : 0);
+  rc = cursor->InitStartCount(start, end > start ? std::min(end - start, maxKeys) : 0);
   if (rc != ZT_OK) {
     cursor->Release();
     return rc;

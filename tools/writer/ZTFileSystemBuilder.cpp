@@ -1,11 +1,13 @@
 #include "tools/writer/ZTFileSystemBuilder.h"
 
+#include <cstring>
 #include <memory>
 #include <utility>
 
 #include "core/ZTErrors.h"
 #include "tools/writer/detail/ztColumnTable.h"
 #include "tools/writer/detail/ztContentSpool.h"
+#include "tools/writer/detail/ztFileChunks.h"
 
 namespace {
 
@@ -46,36 +48,45 @@ class ZTFileSystemBuilder::FileRows : public ztRowSource {
   explicit FileRows(const ZTFileSystemBuilder& builder) : m_builder(builder) {}
 
   size_t GetColumnCount() const override { return 4; }
-  size_t GetRowCount() const override { return m_builder.m_files.size(); }
+  size_t GetRowCount() const override { return m_builder.m_parents.size(); }
   const ztCell& Get(size_t row, size_t column) const override {
-    const ZTBuilderFile& file = m_builder.m_files[row];
-    m_cell = {nullptr, column == 1 ? file.m_uParent : 0, 0};
+    m_cell = {nullptr, column == 1 ? m_builder.m_parents[row] : 0, 0};
+    const ZTBuilderFile& file = m_builder.m_spool ? Spooled(row) : m_builder.m_files[row];
     if (column == 0) m_cell.m_pText = &file.m_name;
     if (column == 2) m_cell.m_pText = &file.m_title;
-    if (column == 3) m_cell.m_pText = Content(row);
+    if (column == 3) m_cell.m_pText = &file.m_content;
     return m_cell;
   }
   int GetError() const override { return m_iError; }
 
  private:
-  const std::string* Content(size_t row) const {
-    if (!m_builder.m_spool) return &m_builder.m_files[row].m_content;
-    if (row != m_uContentRow) {
-      const PRUint64 begin = m_builder.m_spooled[row];
-      const PRUint64 end = row + 1 < m_builder.m_spooled.size() ? m_builder.m_spooled[row + 1]
-                                                                : m_builder.m_spool->GetSize();
-      m_content.clear();
-      const int rc = m_builder.m_spool->Read(begin, static_cast<size_t>(end - begin), &m_content);
-      if (rc && !m_iError) m_iError = rc;
-      m_uContentRow = row;
+  const ZTBuilderFile& Spooled(size_t row) const {
+    if (row == m_uRow) return m_file;
+    m_uRow = row;
+    const PRUint64 begin = m_builder.m_spooled[row];
+    const PRUint64 end = row + 1 < m_builder.m_spooled.size() ? m_builder.m_spooled[row + 1]
+                                                              : m_builder.m_spool->GetSize();
+    std::string record;
+    int rc = m_builder.m_spool->Read(begin, static_cast<size_t>(end - begin), &record);
+    PRUint32 lengths[2] = {0, 0};
+    if (!rc && record.size() >= sizeof lengths) std::memcpy(lengths, record.data(), sizeof lengths);
+    const size_t text = sizeof lengths + lengths[0] + lengths[1];
+    if (!rc && record.size() < text) {
+      rc = ZTError(ZT_E_FAILED, "[%s] the spooled file %u is cut short", kWho,
+                   static_cast<unsigned>(row));
     }
-    return &m_content;
+    if (rc && !m_iError) m_iError = rc;
+    if (rc) record.assign(text, '\0');
+    m_file.m_name.assign(record, sizeof lengths, lengths[0]);
+    m_file.m_title.assign(record, sizeof lengths + lengths[0], lengths[1]);
+    m_file.m_content.assign(record, text, std::string::npos);
+    return m_file;
   }
 
   const ZTFileSystemBuilder& m_builder;
   mutable ztCell m_cell{nullptr, 0, 0};
-  mutable std::string m_content;  // of row m_uContentRow
-  mutable size_t m_uContentRow = static_cast<size_t>(-1);
+  mutable ZTBuilderFile m_file;  // row m_uRow, read back from the spool
+  mutable size_t m_uRow = static_cast<size_t>(-1);
   mutable int m_iError = 0;
 };
 
@@ -83,7 +94,7 @@ ZTFileSystemBuilder::ZTFileSystemBuilder() = default;
 ZTFileSystemBuilder::~ZTFileSystemBuilder() = default;
 
 int ZTFileSystemBuilder::SetSpoolDirectory(const std::string& directory) {
-  if (!m_files.empty()) {
+  if (!m_parents.empty()) {
     return ZTError(ZT_E_STATE, "[ZTFileSystemBuilder::SetSpoolDirectory] files were added");
   }
   auto spool = std::make_unique<ztContentSpool>();
@@ -92,20 +103,54 @@ int ZTFileSystemBuilder::SetSpoolDirectory(const std::string& directory) {
   return rc;
 }
 
+int ZTFileSystemBuilder::SpoolHead(const ZTBuilderFile& file) {
+  const PRUint32 lengths[2] = {static_cast<PRUint32>(file.m_name.size()),
+                               static_cast<PRUint32>(file.m_title.size())};
+  m_spooled.push_back(m_spool->GetSize());
+  int rc = m_spool->Append(lengths, sizeof lengths);
+  if (!rc) rc = m_spool->Append(file.m_name.data(), file.m_name.size());
+  if (!rc) rc = m_spool->Append(file.m_title.data(), file.m_title.size());
+  return rc;
+}
+
 void ZTFileSystemBuilder::AddFile(ZTBuilderFile file) {
   if (!file.m_bBinary) file.m_content.push_back('\0');
-  if (m_spool) {
-    m_spooled.push_back(m_spool->GetSize());
-    const int rc = m_spool->Append(file.m_content.data(), file.m_content.size());
-    if (rc && !m_iSpoolError) m_iSpoolError = rc;
-    std::string().swap(file.m_content);
+  m_parents.push_back(file.m_uParent);
+  if (!m_spool) {
+    m_files.push_back(std::move(file));
+    return;
   }
-  m_files.push_back(std::move(file));
+  int rc = SpoolHead(file);
+  if (!rc) rc = m_spool->Append(file.m_content.data(), file.m_content.size());
+  NoteSpoolError(rc);
+}
+
+int ZTFileSystemBuilder::AddFileFrom(ZTBuilderFile file, const std::string& path, const char* who) {
+  file.m_content.clear();
+  if (!m_spool) {
+    const int rc = ztCopyFileChunks(path, who, [&file](const char* bytes, size_t length) {
+      file.m_content.append(bytes, length);
+      return ZT_OK;
+    });
+    if (!rc) AddFile(std::move(file));
+    return rc;
+  }
+  int rc = SpoolHead(file);
+  if (!rc) {
+    rc = ztCopyFileChunks(path, who, [this](const char* bytes, size_t length) {
+      return m_spool->Append(bytes, length);
+    });
+  }
+  if (!rc && !file.m_bBinary) rc = m_spool->Append("", 1);
+  m_parents.push_back(file.m_uParent);
+  // A file half copied is not written: the table is given up.
+  NoteSpoolError(rc);
+  return rc;
 }
 
 int ZTFileSystemBuilder::CheckNumbers() const {
   if (m_dirs.empty()) return ZTError(ZT_E_INVALID, "[%s] the file system has no root", kWho);
-  const size_t dirs = m_dirs.size(), files = m_files.size();
+  const size_t dirs = m_dirs.size(), files = m_parents.size();
   int rc = ZT_OK;
   for (size_t i = 0; !rc && i < dirs; ++i) {
     rc = CheckBelow({m_dirs[i].m_uParent}, dirs, "directories", "the parent of directory", i);
@@ -113,7 +158,7 @@ int ZTFileSystemBuilder::CheckNumbers() const {
     if (!rc) rc = CheckBelow(m_dirs[i].m_files, files, "files", "a file of directory", i);
   }
   for (size_t i = 0; !rc && i < files; ++i) {
-    rc = CheckBelow({m_files[i].m_uParent}, dirs, "directories", "the parent of file", i);
+    rc = CheckBelow({m_parents[i]}, dirs, "directories", "the parent of file", i);
   }
   return rc;
 }

@@ -44,9 +44,14 @@ class ZTFileSystemBuilder {
   // The file's content goes to the spool once one is set (a failure to write it there is
   // Write's).
   void AddFile(ZTBuilderFile file);
-  // Before the first file: keeps the contents in a temporary file in directory (removed from it
-  // at once) rather than in memory, and reads them back one at a time as the table of files is
-  // written. ZT_E_FAILED (logged) when the file cannot be made.
+  // Adds file with the bytes of the file at path as its content (m_content is not read): copied
+  // into the spool a chunk at a time when there is one, so that no file is held whole until the
+  // table of files is written. ztCopyFileChunks's code (who begins its message), or the spool's.
+  int AddFileFrom(ZTBuilderFile file, const std::string& path, const char* who);
+  // Before the first file: keeps the names, titles and contents in a temporary file in
+  // directory (removed from it at once) rather than in memory, and reads them back one file at
+  // a time as the table of files is written; memory keeps each file's parent and place. ZT_E_FAILED
+  // (logged) when the file cannot be made.
   int SetSpoolDirectory(const std::string& directory);
   // Records per page of every table (16 unless set).
   void SetPageSize(PRUint32 records) { m_uPageSize = records; }
@@ -74,9 +79,16 @@ class ZTFileSystemBuilder {
   class FileRows;
 
   std::vector<ZTBuilderDirectory> m_dirs;
-  std::vector<ZTBuilderFile> m_files;  // a text content holds its NUL here, unless spooled
+  // Appends the head of a spooled file: the lengths of its name and title, then them.
+  int SpoolHead(const ZTBuilderFile& file);
+  void NoteSpoolError(int rc) {
+    if (rc && !m_iSpoolError) m_iSpoolError = rc;
+  }
+
+  std::vector<PRUint32> m_parents;     // every file's
+  std::vector<ZTBuilderFile> m_files;  // without a spool; a text content holds its NUL here
   std::unique_ptr<ztContentSpool> m_spool;
-  std::vector<PRUint64> m_spooled;  // with a spool: where each file's content begins in it
+  std::vector<PRUint64> m_spooled;  // with a spool: where each file's head begins in it
   int m_iSpoolError = 0;
   PRUint32 m_uPageSize = 16;
   PRUint32 m_uContentBlock = kDefaultContentBlock;

@@ -280,7 +280,7 @@ std::vector<PRUint32> ZTIndexBuilder::WordOrder() const {
   for (PRUint32 i = 0; i < m_numbers.GetCount(); ++i) {
     if (m_postings.HasWord(i)) order.push_back(i);
   }
-  ztSortByText(&order, [this](PRUint32 n) -> const std::string& { return m_numbers.Word(n); });
+  ztSortByText(&order, [this](PRUint32 n) { return m_numbers.Word(n); });
   return order;
 }
 
@@ -294,8 +294,11 @@ int ZTIndexBuilder::WriteOccurrences(const std::string& directory,
 
 // Each word's range of records is known from the postings, so the word list is written while
 // another thread writes the records.
-int ZTIndexBuilder::WriteTables(const std::string& directory, std::string* pWordList) const {
+int ZTIndexBuilder::WriteTables(const std::string& directory, std::string* pWordList) {
   const std::vector<PRUint32> order = WordOrder();
+  // The texts move into the word list, and the table that numbered them goes.
+  std::vector<std::string> texts = m_numbers.TakeWords();
+  m_bWritten = true;
   // The records take longer: they start first.
   int rcOccurrences = ZT_OK;
   std::thread occurrences([&] { rcOccurrences = WriteOccurrences(directory, order); });
@@ -304,16 +307,18 @@ int ZTIndexBuilder::WriteTables(const std::string& directory, std::string* pWord
   PRUint32 records = 0;
   for (PRUint32 number : order) {
     ZTBuilderWord word;
-    word.m_text = m_numbers.Word(number);
+    word.m_text = std::move(texts[number]);
     word.m_uLinkFirst = records;
     word.m_uLinkCount = m_postings.GetRecordCount(number);
     records += word.m_uLinkCount;
     words.AddWord(std::move(word));
   }
+  std::vector<std::string>().swap(texts);
   words.SetWordLink("DOCS", "docs", records);
   words.SetSimplifier(m_pSimplifier);
   words.SetPageSize(kLookupPageSize);
   words.SetTextBlockSize(m_uTextBlock);
+  words.SetKeyBudget(m_uKeyBudget);
   words.SetRecordCompression(m_bCompressed);
   words.SetCrossReferences(false);
   words.AddConfiguration(kWildCards);
@@ -333,7 +338,8 @@ std::string ZTIndexBuilder::Configuration(const std::string& directory) const {
   return text;
 }
 
-int ZTIndexBuilder::Write(const std::string& given, std::string* pConfigPath) const {
+int ZTIndexBuilder::Write(const std::string& given, std::string* pConfigPath) {
+  if (m_bWritten) return ZTError(ZT_E_STATE, "[%s] the index was written already", kWrite);
   const std::string directory = Normalised(given);
   std::string wordList;
   int rc = WriteTables(directory, &wordList);

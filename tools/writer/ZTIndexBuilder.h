@@ -77,6 +77,8 @@ class ZTIndexBuilder {
     m_postings.SetBudget(bytes, directory);
   }
 
+  // Sorts the keys of the word list within about so many bytes (ZTWordListBuilder::SetKeyBudget).
+  void SetKeyBudget(size_t bytes) { m_uKeyBudget = bytes; }
   // Compresses the texts of the word list in blocks (ZTWordListBuilder::SetTextBlockSize).
   void SetTextBlockSize(PRUint32 bytes) { m_uTextBlock = bytes; }
   // The directory as the configuration names it, the directory given to Write unless set:
@@ -105,8 +107,9 @@ class ZTIndexBuilder {
   PRUint64 GetOccurrenceCount() const { return m_postings.GetOccurrenceCount(); }
 
   // Writes the index into the existing directory; the configuration's path goes to
-  // *pConfigPath.
-  int Write(const std::string& directory, std::string* pConfigPath) const;
+  // *pConfigPath. The words are given up as they are written: an index is written once
+  // (ZT_E_STATE after).
+  int Write(const std::string& directory, std::string* pConfigPath);
 
  private:
   int CheckParts(PRUint32 id, const std::vector<ZTIndexPart>& parts) const;
@@ -121,7 +124,7 @@ class ZTIndexBuilder {
   int Start();
   // The numbers of the words that occur, in the byte order of their texts.
   std::vector<PRUint32> WordOrder() const;
-  int WriteTables(const std::string& directory, std::string* pWordList) const;
+  int WriteTables(const std::string& directory, std::string* pWordList);
   // The "docs" and "occs" tables, the words' records in the order given.
   int WriteOccurrences(const std::string& directory, const std::vector<PRUint32>& order) const;
   std::string Configuration(const std::string& directory) const;
@@ -140,6 +143,8 @@ class ZTIndexBuilder {
   // The words of the documents cut, numbered as they come: a word cut in a document that is
   // then refused keeps its number, but has no occurrence and is not written.
   ztWordNumbers m_numbers;
+  size_t m_uKeyBudget = 0;
+  bool m_bWritten = false;
   std::unordered_set<PRUint32> m_documents;
   ztPostings m_postings;
 };

@@ -8,7 +8,8 @@
 #include "core/ZTErrors.h"
 #include "core/ztIStringSimplifier.h"
 #include "tools/writer/detail/ztColumnTable.h"
-#include "tools/writer/detail/ztTextOrder.h"
+#include "tools/writer/detail/ztKeyRuns.h"
+#include "tools/writer/detail/ztSpooledRows.h"
 
 namespace {
 
@@ -21,36 +22,11 @@ const char kLinkTableMode[] = "PREMAPPED";
 // well as level 2 (it stores them 1 % smaller, in less time).
 const int kTextLevel = 1;
 
-// How many keys ahead Sort fetches the one it will move.
-const size_t kKeysAhead = 8;
+// The sorters of keys that hold keys at once, each within its share of the budget.
+const size_t kSorters = 3;
 
-typedef ZTWordListBuilder::Keys Keys;
-
-// Sorted by key (bytes), then by number. Builders mostly give their words in order already.
-void Sort(Keys* keys) {
-  if (std::is_sorted(keys->begin(), keys->end())) return;
-  std::vector<PRUint32> order(keys->size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<PRUint32>(i);
-  // Equal keys keep their order, which is that of their numbers wherever keys are made here.
-  ztSortByText(&order, [keys](PRUint32 i) -> const std::string& { return (*keys)[i].first; });
-  Keys sorted(keys->size());
-  for (size_t i = 0; i < order.size(); ++i) {
-    // The keys are read at random: the next ones are fetched meanwhile.
-    if (i + kKeysAhead < order.size()) __builtin_prefetch(&(*keys)[order[i + kKeysAhead]]);
-    sorted[i] = std::move((*keys)[order[i]]);
-  }
-  keys->swap(sorted);
-}
-
-// Every key reversed byte by byte, with the number of the record it comes from.
-Keys Reversed(const Keys& keys) {
-  Keys reversed(keys.size());
-  for (size_t i = 0; i < keys.size(); ++i) {
-    reversed[i].first.assign(keys[i].first.rbegin(), keys[i].first.rend());
-    reversed[i].second = static_cast<PRUint32>(i);
-  }
-  Sort(&reversed);
-  return reversed;
+std::string Reversed(const std::string& key) {
+  return std::string(key.rbegin(), key.rend());
 }
 
 std::string Section(const std::string& directory, const char* section, const char* table,
@@ -63,6 +39,10 @@ bool ValidWord(int word, size_t count) {
 }
 
 }  // namespace
+
+size_t ZTWordListBuilder::KeyShare() const {
+  return m_uKeyBudget / kSorters;
+}
 
 int ZTWordListBuilder::CheckLinks() const {
   for (size_t i = 0; i < m_words.size(); ++i) {
@@ -86,16 +66,26 @@ int ZTWordListBuilder::CheckLinks() const {
 }
 
 int ZTWordListBuilder::WriteKeyed(const std::string& path, const char* numField,
-                                  const Keys& keys) const {
-  ztCellRows rows(2);
-  rows.Reserve(keys.size());
-  for (const auto& key : keys) {
-    rows.AddText(key.first);
-    rows.AddNumber(key.second);
-  }
+                                  const ztRowSource& rows) const {
   return ztWriteColumnTable(
       path, {{"KEY", 't', nullptr, nullptr, m_uTextBlock, kTextLevel}, {numField, 'n', nullptr}},
       rows, true, m_uPageSize, nullptr, m_bCompressRecords);
+}
+
+// The keys, sorted, each with its number.
+int ZTWordListBuilder::WriteKeyed(const std::string& directory, const char* table,
+                                  const char* numField, ztKeyRuns* keys) const {
+  ztSpooledRows rows(2);
+  int rc = rows.Open(directory);
+  if (!rc) {
+    rc = keys->Merge([&rows](const std::string& key, PRUint32 number) {
+      rows.AddText(key);
+      rows.AddNumber(number);
+      return rows.GetError();
+    });
+  }
+  if (!rc) rc = rows.Finish();
+  return rc ? rc : WriteKeyed(directory + "/" + table, numField, rows);
 }
 
 void ZTWordListBuilder::SetWordLink(const std::string& field, const std::string& table,
@@ -105,20 +95,51 @@ void ZTWordListBuilder::SetWordLink(const std::string& field, const std::string&
   m_iLinkRows = linkedRows;
 }
 
+// The rows of the word table, made from the words as they are read rather than gathered: WORD,
+// then SEE and VARIANTS with cross references, then the word link when there is one. The rows
+// are read in order (to size the fields, then to write them): each one's variants begin where
+// the previous one's end.
+class ZTWordListBuilder::WordRows : public ztRowSource {
+ public:
+  WordRows(const ZTWordListBuilder& builder, size_t columns)
+      : m_builder(builder), m_uColumns(columns) {}
+
+  size_t GetColumnCount() const override { return m_uColumns; }
+  size_t GetRowCount() const override { return m_builder.m_words.size(); }
+  const ztCell& Get(size_t row, size_t column) const override {
+    const std::vector<ZTBuilderWord>& words = m_builder.m_words;
+    if (row != m_uRow) {
+      const bool next = row > 0 && row == m_uRow + 1;
+      m_uFirstVariant = next ? m_uFirstVariant + words[m_uRow].m_variants.size() : 0;
+      for (size_t r = 0; !next && r < row; ++r) m_uFirstVariant += words[r].m_variants.size();
+      m_uRow = row;
+    }
+    const ZTBuilderWord& word = words[row];
+    if (!m_builder.m_bCrossReferences && column > 0) ++column;  // no SEE nor VARIANTS
+    if (!m_builder.m_bCrossReferences && column > 1) ++column;
+    m_cell = {nullptr, 0, 0};
+    if (column == 0) m_cell.m_pText = &word.m_text;
+    if (column == 1) m_cell.m_uNum = word.m_iSee < 0 ? static_cast<PRUint32>(row) : word.m_iSee;
+    if (column == 2) {
+      m_cell = {nullptr, static_cast<PRUint32>(m_uFirstVariant),
+                static_cast<PRUint32>(word.m_variants.size())};
+    }
+    if (column == 3) m_cell = {nullptr, word.m_uLinkFirst, word.m_uLinkCount};
+    return m_cell;
+  }
+
+ private:
+  const ZTWordListBuilder& m_builder;
+  size_t m_uColumns;
+  mutable ztCell m_cell{nullptr, 0, 0};
+  mutable size_t m_uRow = static_cast<size_t>(-1);  // the row last read
+  mutable size_t m_uFirstVariant = 0;               // where its variants begin
+};
+
 int ZTWordListBuilder::WriteWords(const std::string& directory) const {
   const bool linked = !m_linkField.empty();
-  ztCellRows rows(1 + (m_bCrossReferences ? 2 : 0) + (linked ? 1 : 0)), variants(1);
-  rows.Reserve(m_words.size());
-  for (size_t i = 0; i < m_words.size(); ++i) {
-    const ZTBuilderWord& word = m_words[i];
-    const PRUint32 see = word.m_iSee < 0 ? static_cast<PRUint32>(i) : word.m_iSee;
-    rows.AddText(word.m_text);
-    if (m_bCrossReferences) {
-      rows.AddNumber(see);
-      rows.AddLink(static_cast<PRUint32>(variants.GetRowCount()),
-                   static_cast<PRUint32>(word.m_variants.size()));
-    }
-    if (linked) rows.AddLink(word.m_uLinkFirst, word.m_uLinkCount);
+  ztCellRows variants(1);
+  for (const ZTBuilderWord& word : m_words) {
     for (int v : word.m_variants) variants.AddNumber(static_cast<PRUint32>(v));
   }
   std::vector<ztColumn> columns = {{"WORD", 't', nullptr, nullptr, m_uTextBlock, kTextLevel}};
@@ -135,8 +156,8 @@ int ZTWordListBuilder::WriteWords(const std::string& directory) const {
                                     false, kLinkPageSize, kLinkTableMode)
                : ZT_OK;
   if (rc) return rc;
-  return ztWriteColumnTable(directory + "/words", columns, rows, false, kLinkPageSize, nullptr,
-                            m_bCompressRecords);
+  return ztWriteColumnTable(directory + "/words", columns, WordRows(*this, columns.size()), false,
+                            kLinkPageSize, nullptr, m_bCompressRecords);
 }
 
 // The simplified text goes through *ppcBuffer (an NSPR buffer of *puSize bytes, grown as
@@ -149,34 +170,41 @@ int ZTWordListBuilder::Simplified(const std::string& text, char** ppcBuffer, PRU
   return ZT_OK;
 }
 
-// The simplified keys, each with the range of its exact lookup records in "caplinks".
-int ZTWordListBuilder::WriteSimplified(const std::string& directory, const Keys& exact) const {
-  // Every exact record under its simplified key; sorted, the records of one key follow each
-  // other in ascending order.
-  Keys simplified(exact.size());
-  char* buffer = nullptr;
-  PRUint32 size = 0;
-  int rc = ZT_OK;
-  for (size_t i = 0; !rc && i < exact.size(); ++i) {
-    rc = Simplified(exact[i].first, &buffer, &size, &simplified[i].first);
-    simplified[i].second = static_cast<PRUint32>(i);
+// The simplified keys, each with the range of its exact lookup records in "caplinks": sorted,
+// the records of one key follow each other in ascending order.
+int ZTWordListBuilder::WriteSimplified(const std::string& directory, ztKeyRuns* simplified) const {
+  ztSpooledRows caps(2), links(1);
+  ztKeyRuns reversed(KeyShare(), directory);
+  int rc = caps.Open(directory);
+  if (!rc) rc = links.Open(directory);
+  std::string last;
+  PRUint32 first = 0, count = 0, keys = 0;
+  const auto endKey = [&]() {
+    caps.AddText(last);
+    caps.AddLink(first, count);
+    return reversed.Add(Reversed(last), keys++);
+  };
+  if (!rc) {
+    rc = simplified->Merge([&](const std::string& key, PRUint32 record) {
+      int added = ZT_OK;
+      if (count > 0 && key != last) {
+        added = endKey();
+        first += count;
+        count = 0;
+      }
+      if (count == 0) last = key;
+      ++count;
+      links.AddNumber(record);
+      return added ? added : links.GetError();
+    });
   }
-  PR_Free(buffer);
-  if (rc) return rc;
-  Sort(&simplified);
-  ztCellRows caps(2), links(1);
-  Keys capKeys;
-  links.Reserve(simplified.size());
-  for (size_t i = 0; i < simplified.size();) {
-    size_t end = i + 1;
-    while (end < simplified.size() && simplified[end].first == simplified[i].first) ++end;
-    capKeys.emplace_back(simplified[i].first, static_cast<PRUint32>(capKeys.size()));
-    caps.AddText(simplified[i].first);
-    caps.AddLink(static_cast<PRUint32>(links.GetRowCount()), static_cast<PRUint32>(end - i));
-    for (; i < end; ++i) links.AddNumber(simplified[i].second);
+  if (!rc && count > 0) rc = endKey();
+  if (!rc) rc = links.Finish();
+  if (!rc) rc = caps.Finish();
+  if (!rc) {
+    rc = ztWriteColumnTable(directory + "/caplinks", {{"LOOKUPNO", 'n', nullptr}}, links, false,
+                            kLinkPageSize, kLinkTableMode);
   }
-  rc = ztWriteColumnTable(directory + "/caplinks", {{"LOOKUPNO", 'n', nullptr}}, links, false,
-                          kLinkPageSize, kLinkTableMode);
   if (!rc) {
     rc = ztWriteColumnTable(
         directory + "/caplookup",
@@ -184,8 +212,7 @@ int ZTWordListBuilder::WriteSimplified(const std::string& directory, const Keys&
          {"TARGETS", 'l', "caplinks", nullptr, 0, -1, static_cast<PRInt64>(links.GetRowCount())}},
         caps, true, m_uPageSize, nullptr, m_bCompressRecords);
   }
-  if (!rc) rc = WriteKeyed(directory + "/revcaplookup", "CAPNO", Reversed(capKeys));
-  return rc;
+  return rc ? rc : WriteKeyed(directory, "revcaplookup", "CAPNO", &reversed);
 }
 
 std::string ZTWordListBuilder::Configuration(const std::string& directory) const {
@@ -199,18 +226,43 @@ std::string ZTWordListBuilder::Configuration(const std::string& directory) const
   return text + m_extra;
 }
 
+// The exact keys are sorted, and read in order to write the lookup table while the reversed
+// and simplified keys are given to sorters of their own.
+int ZTWordListBuilder::WriteLookups(const std::string& directory) const {
+  ztKeyRuns exact(KeyShare(), directory), reversed(KeyShare(), directory),
+      simplified(KeyShare(), directory);
+  int rc = ZT_OK;
+  for (size_t i = 0; !rc && i < m_words.size(); ++i) {
+    rc = exact.Add(m_words[i].m_text, static_cast<PRUint32>(i));
+  }
+  ztSpooledRows lookup(2);
+  if (!rc) rc = lookup.Open(directory);
+  char* buffer = nullptr;
+  PRUint32 size = 0, record = 0;
+  std::string key;
+  if (!rc) {
+    rc = exact.Merge([&](const std::string& text, PRUint32 word) {
+      lookup.AddText(text);
+      lookup.AddNumber(word);
+      int added = reversed.Add(Reversed(text), record);
+      if (!added && m_pSimplifier) added = Simplified(text, &buffer, &size, &key);
+      if (!added && m_pSimplifier) added = simplified.Add(key, record);
+      ++record;
+      return added ? added : lookup.GetError();
+    });
+  }
+  PR_Free(buffer);
+  if (!rc) rc = lookup.Finish();
+  if (!rc) rc = WriteKeyed(directory + "/lookup", "WORDNO", lookup);
+  if (!rc) rc = WriteKeyed(directory, "revlookup", "LOOKUPNO", &reversed);
+  if (!rc && m_pSimplifier) rc = WriteSimplified(directory, &simplified);
+  return rc;
+}
+
 int ZTWordListBuilder::Write(const std::string& directory, std::string* pConfigPath) const {
   int rc = CheckLinks();
-  Keys exact;
-  exact.reserve(m_words.size());
-  for (size_t i = 0; i < m_words.size(); ++i) {
-    exact.emplace_back(m_words[i].m_text, static_cast<PRUint32>(i));
-  }
-  Sort(&exact);
   if (!rc) rc = WriteWords(directory);
-  if (!rc) rc = WriteKeyed(directory + "/lookup", "WORDNO", exact);
-  if (!rc) rc = WriteKeyed(directory + "/revlookup", "LOOKUPNO", Reversed(exact));
-  if (!rc && m_pSimplifier) rc = WriteSimplified(directory, exact);
+  if (!rc) rc = WriteLookups(directory);
   const std::string path = directory + "/wordlist.cfg";
   if (!rc) {
     rc = ztWriteTextFile(path, Configuration(m_configDir.empty() ? directory : m_configDir), kWho);

@@ -15,6 +15,8 @@
 #include <vector>
 
 class ztIStringSimplifier;
+class ztKeyRuns;
+class ztRowSource;
 
 struct ZTBuilderWord {
   std::string m_text;
@@ -26,14 +28,13 @@ struct ZTBuilderWord {
 
 class ZTWordListBuilder {
  public:
-  // Key texts, each with a record number.
-  typedef std::vector<std::pair<std::string, PRUint32>> Keys;
-
   ZTWordListBuilder() = default;
   ZTWordListBuilder(const ZTWordListBuilder&) = delete;
   ZTWordListBuilder& operator=(const ZTWordListBuilder&) = delete;
 
   void AddWord(ZTBuilderWord word) { m_words.push_back(std::move(word)); }
+  // The words, all at once, in place of those added.
+  void SetWords(std::vector<ZTBuilderWord> words) { m_words = std::move(words); }
   // Makes room for so many words at once, which are then added without moving those before.
   void ReserveWords(size_t count) { m_words.reserve(count); }
   // Adds the link field named field to the word table, linking each word's range
@@ -56,6 +57,10 @@ class ZTWordListBuilder {
   // Compresses the records of the word table and of the lookup tables too, in blocks of whole
   // pages (the tables that links lead to stay plain: they are read whole). Off unless set.
   void SetRecordCompression(bool compressed) { m_bCompressRecords = compressed; }
+  // Sorts the keys of the lookup tables within about so many bytes of memory, beyond which
+  // sorted runs go to temporary files in the directory written (removed from it at once); 0, the
+  // default, keeps them all in memory. The tables written are the same whatever the budget.
+  void SetKeyBudget(size_t bytes) { m_uKeyBudget = bytes; }
   // Lines appended to the configuration (wildcards, links, ...).
   void AddConfiguration(const std::string& lines) { m_extra += lines; }
   // The directory as the configuration names it, the directory given to Write unless set:
@@ -68,12 +73,18 @@ class ZTWordListBuilder {
 
  private:
   int CheckLinks() const;
+  class WordRows;
   int WriteWords(const std::string& directory) const;
-  // exact: the exact keys in order, each with its word's number.
-  int WriteSimplified(const std::string& directory, const Keys& exact) const;
+  int WriteLookups(const std::string& directory) const;
+  int WriteSimplified(const std::string& directory, ztKeyRuns* simplified) const;
   int Simplified(const std::string& text, char** ppcBuffer, PRUint32* puSize,
                  std::string* pOut) const;
-  int WriteKeyed(const std::string& path, const char* numField, const Keys& keys) const;
+  int WriteKeyed(const std::string& path, const char* numField, const ztRowSource& rows) const;
+  // Writes the table of keys (KEY and numField) into directory/table.
+  int WriteKeyed(const std::string& directory, const char* table, const char* numField,
+                 ztKeyRuns* keys) const;
+  // The budget of each sorter.
+  size_t KeyShare() const;
   std::string Configuration(const std::string& directory) const;
 
   std::vector<ZTBuilderWord> m_words;
@@ -82,6 +93,7 @@ class ZTWordListBuilder {
   PRUint32 m_uTextBlock = 0;
   bool m_bCrossReferences = true;
   bool m_bCompressRecords = false;
+  size_t m_uKeyBudget = 0;
   std::string m_extra;
   std::string m_linkField;  // empty: no link field
   std::string m_linkTable;

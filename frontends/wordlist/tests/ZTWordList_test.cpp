@@ -55,6 +55,31 @@ TEST_F(WordListTest, EverySearchModeOverExactAndSimplifiedTables) {
   }
 }
 
+// The first keys of a range only, in the order of the table read: the words of the others are
+// not read.
+TEST_F(WordListTest, FirstWordsComeFromTheFirstKeysOfTheRange) {
+  Open(ztPlainWords(kWords));
+  const struct {
+    int m_iMode, m_bExact;
+    const char* m_pcKey;
+    PRUint32 m_uKeys;
+    Texts m_expected;
+  } cases[] = {
+      {2, 0, "ch", 3, {"chalet", "chat", "Château"}},
+      {2, 0, "b", 1, {"bank", "bank"}},  // one key, two words
+      {2, 0, "ch", 100, {"chalet", "chat", "Château", "chut"}},
+      {2, 0, "ch", 0, {}},
+      {2, 1, "ab", 1, {"abc"}},
+      {1, 1, "bank", 1, {"bank"}},  // one record of the homographs
+      {3, 1, "tion", 2, {"nation", "station"}},  // "noitan" and "noitats" before "noitca"
+  };
+  for (const auto& c : cases) {
+    ZTCursor* cursor = nullptr;
+    const int rc = m_pList->GetFirstWords(c.m_iMode, c.m_bExact, c.m_pcKey, c.m_uKeys, &cursor);
+    EXPECT_EQ(TextsOf(rc, cursor), c.m_expected) << c.m_pcKey << " " << c.m_uKeys;
+  }
+}
+
 TEST_F(WordListTest, EmptyKeyReturnsEveryWordInEveryMode) {
   Open(ztPlainWords(kWords));
   for (int mode = 2; mode <= 3; ++mode) {

@@ -30,22 +30,29 @@ bool IsData(const ztColumn& column) {
   return column.m_cKind == 't' || column.m_cKind == 'b';
 }
 
-Extent Measure(const ztRowSource& rows, size_t c, char kind) {
-  Extent extent;
-  for (size_t r = 0; r < rows.GetRowCount(); ++r) {
-    const ztCell& cell = rows.Get(r, c);
-    if (kind == 't' || kind == 'b') {
-      const PRUint64 length = cell.Text().size() + (kind == 't' ? 1 : 0);
-      extent.m_uFirst += length;
-      extent.m_uCount = std::max(extent.m_uCount, length);
-      continue;
-    }
-    if (r > 0 && cell.m_uNum != extent.m_uEnd) extent.m_bConsecutive = false;
-    extent.m_uEnd = PRUint64(cell.m_uNum) + cell.m_uCount;
-    extent.m_uFirst = std::max<PRUint64>(extent.m_uFirst, cell.m_uNum);
-    extent.m_uCount = std::max<PRUint64>(extent.m_uCount, cell.m_uCount);
+void Measure(const ztCell& cell, char kind, bool first, Extent* pExtent) {
+  Extent& extent = *pExtent;
+  if (kind == 't' || kind == 'b') {
+    const PRUint64 length = cell.Text().size() + (kind == 't' ? 1 : 0);
+    extent.m_uFirst += length;
+    extent.m_uCount = std::max(extent.m_uCount, length);
+    return;
   }
-  return extent;
+  if (!first && cell.m_uNum != extent.m_uEnd) extent.m_bConsecutive = false;
+  extent.m_uEnd = PRUint64(cell.m_uNum) + cell.m_uCount;
+  extent.m_uFirst = std::max<PRUint64>(extent.m_uFirst, cell.m_uNum);
+  extent.m_uCount = std::max<PRUint64>(extent.m_uCount, cell.m_uCount);
+}
+
+// Every column's extent, in one reading of the rows.
+std::vector<Extent> MeasureAll(const ztRowSource& rows, const std::vector<ztColumn>& columns) {
+  std::vector<Extent> extents(columns.size());
+  for (size_t r = 0; r < rows.GetRowCount(); ++r) {
+    for (size_t c = 0; c < columns.size(); ++c) {
+      Measure(rows.Get(r, c), columns[c].m_cKind, r == 0, &extents[c]);
+    }
+  }
+  return extents;
 }
 
 // Without COUNT a range ends where the next one begins, the last one at the sibling's end.
@@ -114,8 +121,9 @@ int ztWriteColumnTable(const std::string& path, const std::vector<ztColumn>& col
   ZTTableWriter writer;
   writer.SetRecordCompression(compressed);
   int rc = 0, field = -1;
+  const std::vector<Extent> extents = MeasureAll(rows, columns);
   for (size_t c = 0; rc == 0 && c < columns.size(); ++c) {
-    rc = Declare(&writer, columns[c], Measure(rows, c, columns[c].m_cKind), &field);
+    rc = Declare(&writer, columns[c], extents[c], &field);
   }
   if (rc == 0) rc = rows.GetError();
   if (rc == 0 && keyed) rc = writer.SetLookupField(0);

@@ -41,8 +41,9 @@ struct ztCell {
   const std::string& Text() const;  // empty for a number or a link
 };
 
-// The rows of a table as ztWriteColumnTable reads them: each row's cells in column order, read
-// twice (once to size the fields, once to write them), a cell valid until the next is read.
+// The rows of a table as ztWriteColumnTable reads them: each row's cells in column order, the
+// rows in order, read twice (once to size the fields, once to write them), a cell valid until
+// the next is read.
 class ztRowSource {
  public:
   virtual ~ztRowSource() = default;

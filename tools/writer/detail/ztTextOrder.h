@@ -9,13 +9,14 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ztRadixSort.h"
 
 // The first 8 bytes of text as a big-endian number (0 past its end): prefixes that differ order
 // their texts as the texts' bytes do.
-inline PRUint64 ztTextPrefix(const std::string& text) {
+inline PRUint64 ztTextPrefix(std::string_view text) {
   PRUint64 prefix = 0;
   std::memcpy(&prefix, text.data(), text.size() < 8 ? text.size() : 8);
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
@@ -29,7 +30,8 @@ struct ztPrefixedNumber {
   PRUint32 m_uNumber;
 };
 
-// Sorts *numbers by textOf(number) (a const std::string&), equal texts by number.
+// Sorts *numbers by textOf(number) (a const std::string& or a std::string_view), equal texts by
+// number.
 template <typename TextOf>
 void ztSortByText(std::vector<PRUint32>* numbers, TextOf textOf) {
   std::vector<ztPrefixedNumber> items(numbers->size());

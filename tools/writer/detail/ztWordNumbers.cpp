@@ -32,7 +32,7 @@ ztWordNumbers::Slot& ztWordNumbers::Find(PRUint32 hash, PRUint64 head, std::stri
     Slot& slot = m_slots[i];
     if (slot.m_uNumber == 0) return slot;
     if (slot.m_uHash != hash || slot.m_uHead != head) continue;
-    if (word.size() <= 7 || m_words[slot.m_uNumber - 1] == word) return slot;
+    if (word.size() <= 7 || Word(slot.m_uNumber - 1) == word) return slot;
   }
 }
 
@@ -40,21 +40,32 @@ void ztWordNumbers::Grow() {
   std::vector<Slot> old(m_slots.empty() ? kFirstSlots : 2 * m_slots.size());
   old.swap(m_slots);
   for (const Slot& slot : old) {
-    if (slot.m_uNumber != 0) Find(slot.m_uHash, slot.m_uHead, m_words[slot.m_uNumber - 1]) = slot;
+    if (slot.m_uNumber != 0) Find(slot.m_uHash, slot.m_uHead, Word(slot.m_uNumber - 1)) = slot;
   }
 }
 
 PRUint32 ztWordNumbers::Number(const char* text, size_t length) {
-  if (4 * (m_words.size() + 1) > 3 * m_slots.size()) Grow();
+  if (4 * (static_cast<size_t>(GetCount()) + 1) > 3 * m_slots.size()) Grow();
   const std::string_view word(text, length);
   const PRUint32 hash = HashOf(word);
   const PRUint64 head = HeadOf(word);
   Slot& slot = Find(hash, head, word);
   if (slot.m_uNumber == 0) {
-    m_words.emplace_back(text, length);
+    m_text.append(text, length).push_back('\0');
+    m_starts.push_back(m_text.size());
     slot.m_uHash = hash;
     slot.m_uHead = head;
-    slot.m_uNumber = static_cast<PRUint32>(m_words.size());
+    slot.m_uNumber = GetCount();
   }
   return slot.m_uNumber - 1;
+}
+
+std::vector<std::string> ztWordNumbers::TakeWords() {
+  std::vector<Slot>().swap(m_slots);
+  std::vector<std::string> words;
+  words.reserve(GetCount());
+  for (PRUint32 w = 0; w < GetCount(); ++w) words.emplace_back(Word(w));
+  std::string().swap(m_text);
+  m_starts.assign(1, 0);
+  return words;
 }

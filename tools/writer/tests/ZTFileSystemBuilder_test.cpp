@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <string>
 
 #include "testing/ztCapturedLog.h"
 #include "testing/ztTempDir.h"
+#include "tools/writer/detail/ztFileChunks.h"
 
 namespace {
 
@@ -99,6 +101,57 @@ TEST(FileSystemBuilderTest, SpooledContentsAreWrittenAsThoseInMemory) {
   EXPECT_EQ(builder.SetSpoolDirectory(dir.File("none")), 10);
   builder.AddFile({"x.html", 0, "X", "x"});
   EXPECT_EQ(builder.SetSpoolDirectory(dir.path()), 2);
+}
+
+// Files copied from disk a chunk at a time, into the spool or into memory, are written as the
+// same contents given whole: empty, shorter and longer than a chunk, texts and bytes.
+TEST(FileSystemBuilderTest, FilesCopiedFromDiskAreWrittenAsContentsGivenWhole) {
+  ztTempDir dir;
+  const size_t sizes[] = {0, 1, kZtFileChunk - 1, kZtFileChunk, 3 * kZtFileChunk + 5};
+  std::string tables[3];
+  for (int way = 0; way < 3; ++way) {  // given whole, copied into memory, copied into the spool
+    const std::string out = dir.File("out" + std::to_string(way));
+    ASSERT_EQ(mkdir(out.c_str(), 0755), 0);
+    ZTFileSystemBuilder builder;
+    if (way == 2) {
+      ASSERT_EQ(builder.SetSpoolDirectory(out), 0) << ztTakeLog();
+    }
+    ZTBuilderDirectory root{"", 0, {}, {}};
+    for (PRUint32 i = 0; i < 2 * (sizeof sizes / sizeof *sizes); ++i) {
+      std::string bytes(sizes[i / 2], '\0');
+      for (size_t b = 0; b < bytes.size(); ++b) bytes[b] = static_cast<char>(b * 7 + i);
+      ZTBuilderFile file{"f" + std::to_string(i), 0, "T", bytes};
+      file.m_bBinary = i % 2 == 1;
+      const std::string path = dir.File("source" + std::to_string(i));
+      std::ofstream(path, std::ios::binary) << bytes;
+      if (way == 0) {
+        builder.AddFile(file);
+      } else {
+        ASSERT_EQ(builder.AddFileFrom(file, path, "test"), 0) << ztTakeLog();
+      }
+      root.m_files.push_back(i);
+    }
+    builder.AddDirectory(root);
+    std::string config;
+    ASSERT_EQ(builder.Write(out, &config), 0) << ztTakeLog();
+    for (const char* file : {"/files/records.dat", "/files/f3.0.dat", "/files/f3.0.cat"}) {
+      tables[way] += ztReadFile(out + file) + "|";
+    }
+  }
+  EXPECT_GT(tables[0].size(), 1000u);
+  EXPECT_EQ(tables[1], tables[0]);
+  EXPECT_EQ(tables[2], tables[0]);
+  // A file that cannot be copied is named, and the table is not written.
+  ZTFileSystemBuilder builder;
+  ASSERT_EQ(builder.SetSpoolDirectory(dir.path()), 0);
+  builder.AddDirectory({"", 0, {}, {}});
+  ztTakeLog();
+  EXPECT_EQ(builder.AddFileFrom({"m", 0, "M", ""}, dir.File("missing"), "test"), 11);
+  EXPECT_NE(ztTakeLog().find("test " + dir.File("missing") + ": no such file"), std::string::npos);
+  EXPECT_EQ(builder.AddFileFrom({"d", 0, "D", ""}, dir.path(), "test"), 10);
+  EXPECT_NE(ztTakeLog().find(": not a file"), std::string::npos);
+  std::string config;
+  EXPECT_NE(builder.Write(dir.File("out0"), &config), 0);
 }
 
 }  // namespace

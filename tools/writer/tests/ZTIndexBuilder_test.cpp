@@ -179,7 +179,7 @@ class IndexReader {
   ZTIRecordSet* m_pWords = nullptr;
 };
 
-std::string Written(const ZTIndexBuilder& builder, const ztTempDir& dir) {
+std::string Written(ZTIndexBuilder& builder, const ztTempDir& dir) {
   std::string config;
   if (builder.Write(dir.path(), &config) != 0) return "<write failed> " + ztTakeLog();
   return IndexReader(dir.path()).Dump();
@@ -238,6 +238,12 @@ TEST(ZTIndexBuilder, ABooleanIndexHasNoOccurrences) {
   ASSERT_EQ(builder.AddDocument(2, {{"a b a", 1}}, nullptr), 0);
   EXPECT_EQ(Written(builder, dir), "a=2/1\nb=2/1\n");
   EXPECT_FALSE(std::filesystem::exists(dir.File("occs")));
+  // The words were given up to the tables: the index is not written again.
+  ztTempDir again;
+  std::string written;
+  ztTakeLog();
+  EXPECT_EQ(builder.Write(again.path(), &written), 2);
+  EXPECT_NE(ztTakeLog().find("the index was written already"), std::string::npos);
   const std::string config = ztReadFile(dir.File("index.cfg"));
   EXPECT_EQ(config.find("OCC"), std::string::npos) << config;
 }

@@ -102,10 +102,10 @@ bool ZTSourceStream::Accept(std::string_view line) {
     Fault(ZT_E_INVALID, m_uLine, error);
     return false;
   }
-  const auto used = m_ids.emplace(Hash(m_entry.m_id), m_uLine);
-  if (!used.second) {
+  PRUint32 first = 0;
+  if (!m_ids.Note(Hash(m_entry.m_id), m_uLine, &first)) {
     Fault(ZT_E_INVALID, m_uLine,
-          "the id '" + m_entry.m_id + "' is used on line " + std::to_string(used.first->second));
+          "the id '" + m_entry.m_id + "' is used on line " + std::to_string(first));
     return false;
   }
   if (!CheckMedia()) return false;
@@ -134,6 +134,10 @@ int ZTSourceStream::Finish() {
             "'see' names '" + reference.m_name + "', which is no entry's headword");
     }
   }
+  // What the checks kept is no longer needed: a compile goes on writing after this.
+  m_ids.Clear();
+  std::vector<size_t>().swap(m_headwords);
+  std::vector<Reference>().swap(m_references);
   return m_iFirstCode;
 }
 

@@ -14,10 +14,10 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "tools/zt/source/ZTEntryStream.h"
+#include "tools/zt/source/detail/ztFirstLines.h"
 
 constexpr PRUint32 ZT_SOURCE_MAX_FAULTS = 20;
 
@@ -66,8 +66,8 @@ class ZTSourceStream : public ZTEntryStream {
   bool m_bEnd = false;  // nothing more to read into m_buffer
   PRUint32 m_uLine = 0;
   ZTSourceEntry m_entry;
-  std::unordered_map<size_t, PRUint32> m_ids;  // hash of an identifier -> its first line
-  std::vector<size_t> m_headwords;             // hashes
+  ztFirstLines m_ids;               // hash of an identifier -> its first line
+  std::vector<size_t> m_headwords;  // hashes
   std::vector<Reference> m_references;
   PRUint32 m_uFaults = 0;
   int m_iFirstCode = 0;

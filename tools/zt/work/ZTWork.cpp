@@ -133,7 +133,10 @@ int ZTWork::ConfigureItem(const char* section, const char* key, const char* valu
     if (Is(key, "SPELLING")) m_spelling = text;
     if (Is(key, "SIMPLIFIER")) m_simplifierUrl = text;
     if (Is(key, "PRESORTED")) m_bPresorted = text == "1";
-    if (Is(key, "SORTEDHEADWORDS")) m_bSortedHeadwords = text == "1";
+    if (Is(key, "SORTEDHEADWORDS")) {
+      m_bSortedHeadwords = text == "1" || text == "2";
+      m_bKeyOrderedHeadwords = text == "2";
+    }
   } else if (Is(section, "FILESYSTEM") && Is(key, "MEDIANUL")) {
     m_bTerminatedMedia = text == "1";
   } else if (Is(section, "AUTOCOMPLETE") && Is(key, "LEVEL0")) {
@@ -220,7 +223,10 @@ int ZTWork::Lookup(const std::string& word, Mode mode, bool caseSensitive, PRUin
                    std::vector<ZTWorkHeadword>* pOut) {
   pOut->clear();
   ZTCursor* words = nullptr;
-  int rc = LookupWords(word, mode, caseSensitive, &words);
+  // Words numbered in the order of their simplified keys: the first keys beginning with word
+  // give the first words, and each key at least one headword.
+  const bool first = mode == kBegins && !caseSensitive && m_bKeyOrderedHeadwords;
+  int rc = FindWords(word, mode, caseSensitive, first ? limit : PR_UINT32_MAX, &words);
   if (rc == ZT_OK) rc = WordsToHeadwords(words, limit, pOut);
   ztRelease(words);
   return rc;
@@ -228,6 +234,11 @@ int ZTWork::Lookup(const std::string& word, Mode mode, bool caseSensitive, PRUin
 
 int ZTWork::LookupWords(const std::string& word, Mode mode, bool caseSensitive,
                         ZTCursor** ppWords) {
+  return FindWords(word, mode, caseSensitive, PR_UINT32_MAX, ppWords);
+}
+
+int ZTWork::FindWords(const std::string& word, Mode mode, bool caseSensitive, PRUint32 maxKeys,
+                      ZTCursor** ppWords) {
   // Keys are simplified by the simplifier of the list's own tables; given back to a pattern
   // search, it lets the list check the pattern against those tables' keys.
   ZTWordList* list = mode == kRegExp ? static_cast<ZTWordList*>(m_pRegExpWords) : m_pWords;
@@ -241,7 +252,7 @@ int ZTWork::LookupWords(const std::string& word, Mode mode, bool caseSensitive,
   } else if (rc == ZT_OK && mode == kRegExp) {
     rc = m_pRegExpWords->GetRegExpWords(simplifier, nullptr, word.c_str(), nullptr, ppWords);
   } else if (rc == ZT_OK) {
-    rc = LookupKey(word, mode, simplifier, ppWords);
+    rc = LookupKey(word, mode, simplifier, maxKeys, ppWords);
   }
   ztRelease(simplifier);
   return rc;
@@ -250,15 +261,15 @@ int ZTWork::LookupWords(const std::string& word, Mode mode, bool caseSensitive,
 // An exact, beginning or ending look-up: the simplified tables hold simplified keys, so the key
 // is simplified the same way (case-sensitive look-ups, without simplifier, read the exact ones).
 int ZTWork::LookupKey(const std::string& word, Mode mode, ztIStringSimplifier* simplifier,
-                      ZTCursor** ppWords) {
+                      PRUint32 maxKeys, ZTCursor** ppWords) {
   const int search = mode == kExact    ? ZTWordList::eExact
                      : mode == kBegins ? ZTWordList::eBeginsWith
                                        : ZTWordList::eEndsWith;
   char* key = nullptr;
   int rc = simplifier ? simplifier->SimplifyToNew(word.c_str(), &key, nullptr) : ZT_OK;
   if (rc == ZT_OK) {
-    rc = m_pWords->GetWords(search, simplifier ? 0 : 1, nullptr, nullptr, key ? key : word.c_str(),
-                            ppWords);
+    rc = m_pWords->GetFirstWords(search, simplifier ? 0 : 1, key ? key : word.c_str(), maxKeys,
+                                 ppWords);
   }
   if (key) PR_Free(key);
   return rc;

@@ -61,8 +61,9 @@ class ZTWork : public ZTTextFile {
   const std::string& GetSpellingLanguage() const { return m_spelling; }
   const std::string& GetDirectory() const { return m_directory; }
 
-  // Headwords matching word (accent- and case-insensitive unless caseSensitive), sorted, at
-  // most limit of them.
+  // Headwords matching word (accent- and case-insensitive unless caseSensitive), sorted (by
+  // their simplified keys, then their bytes, in works whose headwords are numbered so; by their
+  // bytes in the others), at most limit of them.
   int Lookup(const std::string& word, Mode mode, bool caseSensitive, PRUint32 limit,
              std::vector<ZTWorkHeadword>* pOut);
   // The words (word-table record numbers, ascending) matching word, as Lookup finds them.
@@ -109,8 +110,11 @@ class ZTWork : public ZTTextFile {
  private:
   int CheckFiles() const;
   int OpenParts();
-  int LookupKey(const std::string& word, Mode mode, ztIStringSimplifier* simplifier,
+  // LookupWords on the first maxKeys keys of the range a look-up reads.
+  int FindWords(const std::string& word, Mode mode, bool caseSensitive, PRUint32 maxKeys,
                 ZTCursor** ppWords);
+  int LookupKey(const std::string& word, Mode mode, ztIStringSimplifier* simplifier,
+                PRUint32 maxKeys, ZTCursor** ppWords);
   int WordsToHeadwords(ZTCursor* words, PRUint32 limit, std::vector<ZTWorkHeadword>* pOut);
   int WordText(PRUint32 word, std::string* pText);
   int AddHeadwords(const std::vector<std::pair<std::string, PRUint32>>& texts, size_t at,
@@ -130,7 +134,8 @@ class ZTWork : public ZTTextFile {
   std::string m_name, m_title, m_spelling, m_simplifierUrl;
   std::string m_wordListPath, m_indexPath, m_fileSystemPath;
   bool m_bPresorted = false;
-  bool m_bSortedHeadwords = false;  // word numbers follow the byte order of the texts
+  bool m_bSortedHeadwords = false;      // word numbers follow the order of the texts
+  bool m_bKeyOrderedHeadwords = false;  // that order is of their simplified keys first
   bool m_bTerminatedMedia = false;
   bool m_bAutoComplete = false;
   std::vector<std::pair<std::string, std::string>> m_description;

@@ -1,9 +1,12 @@
 #include "tools/zt/work/ZTWorkCompiler.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -16,7 +19,6 @@
 #include "tools/writer/ZTIndexBuilder.h"
 #include "tools/writer/detail/ztColumnTable.h"
 #include "tools/zt/source/ztEntryVector.h"
-#include "tools/zt/source/ztFileBytes.h"
 #include "tools/zt/work/ztAutoCompleteTables.h"
 #include "tools/zt/work/ztDirectory.h"
 #include "tools/zt/work/ztEntryFeed.h"
@@ -34,13 +36,30 @@ const char kWho[] = "zt build";
 // headword list and the names of the articles, which take more of it on a large work (16 times
 // GCIDE, with half of the budget for the postings, held 2.1 GB while it was indexed).
 const PRUint64 kPostingsShare = 4;
+// The share each list's sorters of keys keep within while the headword list and the index's
+// words are written (one after the other): an eighth before, when 16 times GCIDE peaked at 1.30
+// GB (1.14 GB with this and the entries' rows freed earlier).
+const PRUint64 kKeysShare = 16;
+// The time the writing takes, as a share of the reading and indexing's: about as long on GCIDE
+// (2.6 and 2.5 s) and on 16 times GCIDE (35 and 40 s).
+const double kWritingShare = 1.0;
+
+// Gives the memory freed back to the system: what a part of the compile freed in small blocks
+// would otherwise stay with the process, and add to the peak of the parts that follow.
+void GiveBack() {
+  malloc_trim(0);
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 std::string Description(const ZTSourceManifest& manifest, const ZTCompileSummary& summary) {
   return "[WORK]\nNAME=" + manifest.m_name + "\nTITLE=" + manifest.m_title +
          "\nLANGUAGE=" + manifest.m_language + "\nSPELLING=" +
          (manifest.m_spellingLanguage.empty() ? manifest.m_language : manifest.m_spellingLanguage) +
          "\nSIMPLIFIER=" + ZTWorkCompiler::kDefaultSimplifier +
-         "\nPRESORTED=1\nSORTEDHEADWORDS=1\nENTRIES=" + std::to_string(summary.m_uEntries) +
+         "\nPRESORTED=1\nSORTEDHEADWORDS=2\nENTRIES=" + std::to_string(summary.m_uEntries) +
          "\nHEADWORDS=" + std::to_string(summary.m_uHeadwords) +
          "\nWORDS=" + std::to_string(summary.m_uWordsIndexed) +
          "\n[WORDLIST]\nPATH=" + kZtHeadwordConfig + "\n[INDEX]\nPATH=" + kZtIndexConfig +
@@ -83,15 +102,24 @@ int AddSeparators(const ZTSourceManifest& manifest, ZTIndexBuilder* pIndex) {
 int AddMedia(const std::string& mediaDir, const std::vector<std::string>& names,
              ztWorkFileTree* pTree) {
   for (const std::string& name : names) {
-    std::string bytes;
-    int rc = ztReadFileBytes(mediaDir + "/" + name, kWho, &bytes);
+    const int rc = pTree->AddMedia(name, mediaDir + "/" + name);
     if (rc) return rc;
-    pTree->AddMedia(name, std::move(bytes));
   }
   return ZT_OK;
 }
 
 }  // namespace
+
+void ZTWorkCompiler::Progress(const std::string& line) const {
+  std::lock_guard<std::mutex> hold(m_progressLock);
+  if (m_progress) m_progress(line);
+}
+
+void ZTWorkCompiler::Written(const std::string& part) const {
+  const double left = std::max(0.0, m_dWritingSeconds - SecondsSince(m_writingStart));
+  Progress(part + " written, about " + std::to_string(static_cast<long>(std::ceil(left))) +
+           " s left");
+}
 
 int ZTWorkCompiler::Compile(const ZTSource& source, const std::string& out,
                             ZTCompileSummary* pSummary) {
@@ -126,6 +154,7 @@ int ZTWorkCompiler::Compile(const ZTSource& source, ZTEntryStream* pEntries, con
 int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
                                 const std::string& staging, ZTCompileSummary* pSummary) {
   *pSummary = ZTCompileSummary();
+  const auto start = std::chrono::steady_clock::now();
   ztIStringSimplifier *forHeadwords = nullptr, *forIndex = nullptr;
   int rc = CreateSimplifier(&forHeadwords);
   if (!rc) rc = CreateSimplifier(&forIndex);
@@ -139,6 +168,9 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
   index->SetTextBlockSize(kZtTextBlock);
   index->SetRecordCompression(true);
   index->SetPostingsBudget(static_cast<size_t>(m_uMemory / kPostingsShare), staging);
+  const size_t keys = static_cast<size_t>(std::max<PRUint64>(1, m_uMemory / kKeysShare));
+  index->SetKeyBudget(keys);
+  headwords->SetKeyBudget(keys);
   if (!rc) rc = AddSeparators(source.m_manifest, index.get());
   // The marked articles, the largest of what is compiled, wait on disk until they are written.
   auto tree = std::make_unique<ztWorkFileTree>();
@@ -161,7 +193,13 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
   if (!rc) rc = AddMedia(source.m_mediaDir, feed.GetMedia(), tree.get());
   for (const auto& entry : feed.GetEntryMedia()) tree->AddEntryMedia(entry.first, entry.second);
   pSummary->m_uEntries = feed.GetCount();
-  if (!rc) Progress("entries indexed: " + std::to_string(feed.GetCount()) + "; writing");
+  GiveBack();
+  m_writingStart = std::chrono::steady_clock::now();
+  m_dWritingSeconds = SecondsSince(start) * kWritingShare;
+  if (!rc) {
+    Progress("entries indexed: " + std::to_string(feed.GetCount()) + "; writing, about " +
+             std::to_string(static_cast<long>(std::ceil(m_dWritingSeconds))) + " s left");
+  }
   // The headword list and the index each take a few times the memory of their words while
   // they are written: one after the other, beside the articles (which are read back from disk
   // one at a time).
@@ -170,6 +208,7 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
         [&] {
           const int written = tree->Write(staging + "/" + kZtArticleDir);
           tree.reset();
+          if (!written) Written("articles");
           return written;
         },
         [&] {
@@ -177,13 +216,18 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
           int written =
               headwords->Write(staging + "/" + kZtHeadwordDir, forHeadwords, kDefaultSimplifier);
           headwords.reset();
+          GiveBack();
+          if (!written) Written("headword list");
           // The finished list gives the autocomplete tables.
           if (!written) written = ztAutoCompleteTables().Write(staging, kDefaultSimplifier);
           if (written) return written;
+          GiveBack();
+          Written("autocomplete tables");
           std::string config;
           written = index->Write(staging + "/" + kZtIndexDir, &config);
           pSummary->m_uWordsIndexed = index->GetOccurrenceCount();
           index.reset();
+          if (!written) Written("index");
           return written;
         });
   }

@@ -10,7 +10,9 @@
 
 #include <prtypes.h>
 
+#include <chrono>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "tools/zt/source/ZTEntryStream.h"
@@ -37,7 +39,12 @@ class ZTWorkCompiler {
   // the budget.
   void SetMemoryBudget(PRUint64 bytes) { m_uMemory = bytes; }
 
-  // Receives a line of progress ("entries: 1000", "index written").
+  // Receives a line of progress: while the entries are read and indexed, every so many of them,
+  // with the share read and the time left ("entries: 120000 (23 %), about 35 s left"); then
+  // "entries indexed: N; writing, about S s left" and a line as each part of the work is written
+  // ("headword list written, about S s left"), the time left estimated from the indexing's; then
+  // "headwords, articles and index written". The lines of the writing come from two threads,
+  // one at a time.
   void SetProgress(std::function<void(const std::string&)> progress) { m_progress = progress; }
 
   // Compiles source into the directory out, which must not exist. ZT_E_INVALID for an invalid
@@ -53,11 +60,14 @@ class ZTWorkCompiler {
  private:
   int CompileInto(const ZTSource& source, ZTEntryStream* pEntries, const std::string& staging,
                   ZTCompileSummary* pSummary);
-  void Progress(const std::string& line) const {
-    if (m_progress) m_progress(line);
-  }
+  void Progress(const std::string& line) const;
+  // A part of the writing is done: its line, with the time the writing should still take.
+  void Written(const std::string& part) const;
 
   std::function<void(const std::string&)> m_progress;
+  mutable std::mutex m_progressLock;
+  std::chrono::steady_clock::time_point m_writingStart;
+  double m_dWritingSeconds = 0;  // the time the writing should take
   PRUint64 m_uMemory = kDefaultMemory;
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/ZTErrors.h"
 #include "tools/zt/work/ztWorkLayout.h"
 
 namespace {
@@ -52,18 +53,20 @@ PRUint32 ztWorkFileTree::MediaDirectory(const std::string& path) {
   return number;
 }
 
-void ztWorkFileTree::AddMedia(const std::string& name, std::string bytes) {
-  if (HasMedia(name)) return;
+int ztWorkFileTree::AddMedia(const std::string& name, const std::string& path) {
+  if (HasMedia(name)) return ZT_OK;
   const size_t slash = name.rfind('/');
   ZTBuilderFile file;
   file.m_uParent = MediaDirectory(slash == std::string::npos ? "" : name.substr(0, slash));
   file.m_name = slash == std::string::npos ? name : name.substr(slash + 1);
   file.m_title = file.m_name;
+  const PRUint32 parent = file.m_uParent;
   // Stored with a final NUL byte, as articles are: whoever serves a file drops that byte.
-  file.m_content = std::move(bytes);
-  m_dirs[file.m_uParent].m_files.push_back(m_uFiles);
-  m_builder.AddFile(std::move(file));
+  const int rc = m_builder.AddFileFrom(std::move(file), path, "zt build");
+  if (rc) return rc;
+  m_dirs[parent].m_files.push_back(m_uFiles);
   m_media.emplace(name, m_uFiles++);
+  return ZT_OK;
 }
 
 void ztWorkFileTree::AddEntryMedia(const std::string& id, const std::vector<std::string>& names) {

@@ -26,8 +26,9 @@ class ztWorkFileTree {
   }
   // Adds the next article; articles come before media files.
   void AddArticle(const std::string& id, const std::string& title, std::string content);
-  // Adds a media file once: a name added before is skipped.
-  void AddMedia(const std::string& name, std::string bytes);
+  // Adds a media file once, the bytes of the file at path (copied a chunk at a time): a name
+  // added before is skipped. ZTFileSystemBuilder::AddFileFrom's code.
+  int AddMedia(const std::string& name, const std::string& path);
   bool HasMedia(const std::string& name) const { return m_media.count(name) > 0; }
   // Adds the list of the media files an entry attaches, "/entries/<id>.media": their names,
   // one a line, after the articles.

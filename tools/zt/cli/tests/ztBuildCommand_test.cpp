@@ -24,8 +24,9 @@ TEST(ztBuildCommand, CompilesASourceWithItsMedia) {
   EXPECT_EQ(ztLines(again.m_err).size(), 1u) << again.m_err;
 }
 
-// Within a budget so small that the postings are written out after every entry, the sample is
-// compiled into the work the build made without one (its description records the size and
+// Within a budget so small that the postings are written out after every entry, and the keys of
+// the headword list and of the index's words sorted in runs of one key, the sample is compiled
+// into the work the build made without one (its description records the size and
 // checksum of every file); a budget that is no size is refused.
 TEST(ztBuildCommand, TheSampleCompiledInATinyBudgetIsTheSameWork) {
   ztTempDir dir;

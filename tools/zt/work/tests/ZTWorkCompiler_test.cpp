@@ -147,7 +147,8 @@ TEST(ZTWorkCompilerTest, LargeListsAreReadAcrossTheirBlocks) {
 }
 
 // Thousands of entries whose vocabulary grows as they come, compiled within budgets small enough
-// to write the postings out after every entry or every few hundred, and without one: the work's
+// to write the postings out after every entry or every few hundred, and the keys of the word
+// lists in runs of one key or of a few hundred, and without one: the work's
 // description records the size and checksum of every file, so equal descriptions are equal works.
 TEST(ZTWorkCompilerTest, TheWorkIsTheSameWhateverTheMemoryBudget) {
   ztTempDir dir;
@@ -177,6 +178,36 @@ TEST(ZTWorkCompilerTest, TheWorkIsTheSameWhateverTheMemoryBudget) {
   PRUint32 total = 0;
   ASSERT_EQ(work.Search("word7", 20, &total, &hits), 0) << ztTakeLog();
   EXPECT_EQ(total, 10u);
+}
+
+// Progress names each phase: the entries every 10,000 (none here), the end of the indexing, each
+// part as it is written (the headword list before its autocomplete tables, both before the
+// index; the articles beside them), each with the time left, and the end.
+TEST(ZTWorkCompilerTest, ProgressNamesEveryPartOfTheWritingWithTheTimeLeft) {
+  ztTempDir dir;
+  std::vector<std::string> lines;
+  ZTWorkCompiler compiler;
+  compiler.SetProgress([&lines](const std::string& line) { lines.push_back(line); });
+  ZTCompileSummary summary;
+  const ZTSource source =
+      Numbered("progress", 'p', [](int i) { return "<p>" + std::to_string(i) + "</p>"; });
+  ASSERT_EQ(compiler.Compile(source, dir.File("work"), &summary), 0) << ztTakeLog();
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0].rfind("entries indexed: 3000; writing, about ", 0), 0u) << lines[0];
+  const auto at = [&lines](const std::string& part) {
+    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+      if (lines[i].rfind(part + " written, about ", 0) == 0 && lines[i].size() > part.size() + 16 &&
+          lines[i].compare(lines[i].size() - 7, 7, " s left") == 0) {
+        return i;
+      }
+    }
+    return size_t(0);
+  };
+  EXPECT_GT(at("articles"), 0u);
+  EXPECT_GT(at("headword list"), 0u);
+  EXPECT_GT(at("autocomplete tables"), at("headword list"));
+  EXPECT_GT(at("index"), at("autocomplete tables"));
+  EXPECT_EQ(lines.back(), "headwords, articles and index written");
 }
 
 }  // namespace

@@ -93,6 +93,37 @@ TEST_F(ZTWorkTest, LooksHeadwordsUpInEveryMode) {
   EXPECT_EQ(Lookup("nothing", ZTWork::kExact), "");
 }
 
+// Headwords come in the order of their simplified keys, then of their bytes: a begins-with
+// look-up with a limit reads only the first keys, and gives the first headwords of the whole
+// answer whatever the limit.
+TEST(ZTWorkOrderTest, BeginsWithTakesTheFirstHeadwordsInTheOrderOfTheirKeys) {
+  ZTSource source = Sample();
+  source.m_entries = {Entry("1", {"Abzu"}, "<p>a</p>"), Entry("2", {"abd"}, "<p>b</p>"),
+                      Entry("3", {"abc"}, "<p>c</p>"), Entry("4", {"Abd"}, "<p>d</p>"),
+                      Entry("5", {"abé"}, "<p>e</p>")};
+  ztTempDir dir;
+  ZTCompileSummary summary;
+  ASSERT_EQ(ZTWorkCompiler().Compile(source, dir.path() + "/work", &summary), 0) << ztTakeLog();
+  ZTWork work;
+  ASSERT_EQ(work.Open(dir.path() + "/work"), 0) << ztTakeLog();
+  const auto lookup = [&work](bool caseSensitive, PRUint32 limit) {
+    std::vector<ZTWorkHeadword> hits;
+    EXPECT_EQ(work.Lookup("ab", ZTWork::kBegins, caseSensitive, limit, &hits), 0);
+    std::string text;
+    for (const ZTWorkHeadword& hit : hits) text += hit.m_headword + " ";
+    return text;
+  };
+  const std::string all = "abc Abd abd abé Abzu ";
+  EXPECT_EQ(lookup(false, 100), all);
+  for (PRUint32 limit = 0; limit <= 5; ++limit) {
+    std::string first;
+    for (size_t at = 0, n = 0; n < limit; ++n)
+      at = all.find(' ', at) + 1, first = all.substr(0, at);
+    EXPECT_EQ(lookup(false, limit), first) << limit;
+  }
+  EXPECT_EQ(lookup(true, 2), "abc abd ");
+}
+
 TEST_F(ZTWorkTest, SearchesRankHeadwordsAboveBodyText) {
   std::vector<ZTWorkHit> hits;
   PRUint32 total = 0;
