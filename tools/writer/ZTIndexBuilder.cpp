@@ -147,7 +147,7 @@ int ZTIndexBuilder::SetStopWords(const std::vector<std::string>& words) {
 }
 
 int ZTIndexBuilder::CheckNew(PRUint32 id) const {
-  if (!m_documents.count(id)) return ZT_OK;
+  if (!m_documents.Contains(id)) return ZT_OK;
   return ZTError(ZT_E_INVALID, "[%s] document %u was already added", kAdd, id);
 }
 
@@ -207,7 +207,7 @@ int ZTIndexBuilder::Cut(PRUint32 id, const std::vector<ZTIndexPart>& parts, bool
 int ZTIndexBuilder::AddCut(ztCutDocument* pDocument) {
   const int rc = CheckNew(pDocument->m_uId);
   if (rc) return rc;
-  m_documents.insert(pDocument->m_uId);
+  m_documents.Add(pDocument->m_uId);
   return m_postings.AddDocument(pDocument->m_uId, &pDocument->m_occurrences);
 }
 

@@ -17,10 +17,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "tools/writer/detail/ztCutQueue.h"
+#include "tools/writer/detail/ztDocumentSet.h"
 #include "tools/writer/detail/ztPostings.h"
 #include "tools/writer/detail/ztWordMarker.h"
 #include "tools/writer/detail/ztWordNumbers.h"
@@ -103,6 +103,10 @@ class ZTIndexBuilder {
   // follow one another on the cutting thread.
   int AddDocumentStream(const NextParts& next, const Marked& marked);
 
+  // Once the postings have outgrown their budget, writes those still in memory out as well, so
+  // that what is written before the index has their memory: the index is the same.
+  int SpillPostings() { return m_postings.SpillAfterRuns(); }
+
   // The occurrences indexed so far: the words marked in all documents.
   PRUint64 GetOccurrenceCount() const { return m_postings.GetOccurrenceCount(); }
 
@@ -145,7 +149,7 @@ class ZTIndexBuilder {
   ztWordNumbers m_numbers;
   size_t m_uKeyBudget = 0;
   bool m_bWritten = false;
-  std::unordered_set<PRUint32> m_documents;
+  ztDocumentSet m_documents;
   ztPostings m_postings;
 };
 

@@ -90,6 +90,10 @@ int ztPostings::Spill() {
   return rc;
 }
 
+int ztPostings::SpillAfterRuns() {
+  return m_runs.GetRunCount() && m_uBytes ? Spill() : 0;
+}
+
 PRUint8* ztPostings::Carve(size_t bytes) {
   if (kChunk - m_uChunkUsed < bytes) {
     m_chunks.emplace_back(new PRUint8[kChunk]);

@@ -43,6 +43,10 @@ class ztPostings {
   // Adds the occurrences of one document, in any order (they are sorted here). ZT_E_FAILED when
   // a run cannot be written.
   int AddDocument(PRUint32 document, std::vector<ztOccurrence>* occurrences);
+  // Once the lists have outgrown the budget, writes those in memory as one more run and frees
+  // them, for what comes next to have their memory (ZT_E_FAILED when it cannot be written); a
+  // no-op while they kept within it.
+  int SpillAfterRuns();
   // Whether the word has occurrences.
   bool HasWord(PRUint32 word) const;
   // The word's records (one per document and structure value), which ForEachRecord visits.

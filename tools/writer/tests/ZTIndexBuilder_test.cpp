@@ -209,14 +209,21 @@ TEST(ZTIndexBuilder, WritesEachWordsDocumentsInOrderWithTheirPositions) {
 // A word of every document outgrows the small regions its postings start in (those of the
 // other words stay there), in descending document order.
 // Documents in descending order, their postings kept in memory or written out as runs (after
-// every document, or every few hundred): each word's records come back in ascending order.
+// every document, or every few thousand), those left in memory at the end written out as a last
+// run or not: each word's records come back in ascending order.
 TEST(ZTIndexBuilder, KeepsTheLongPostingsOfAWordOfEveryDocument) {
   const PRUint32 kDocuments = 20000;
   std::string common;
   for (PRUint32 id = 0; id < kDocuments; ++id) {
     common += (id ? " " : "") + std::to_string(id) + "/2:0,2,3";
   }
-  for (size_t budget : {size_t(0), size_t(1), size_t(1) << 20}) {
+  struct Case {
+    size_t m_uBudget;  // 0: unbounded
+    bool m_bSpill;     // the postings left in memory written out at the end
+  };
+  for (const Case& c :
+       {Case{0, false}, Case{0, true}, Case{1, false}, Case{1 << 20, false}, Case{1 << 20, true}}) {
+    const size_t budget = c.m_uBudget;
     ztTempDir dir;
     ZTIndexBuilder builder;
     if (budget) builder.SetPostingsBudget(budget, dir.path());
@@ -224,8 +231,11 @@ TEST(ZTIndexBuilder, KeepsTheLongPostingsOfAWordOfEveryDocument) {
       const std::string word = "w" + std::to_string(id % 3);
       ASSERT_EQ(builder.AddDocument(id, {{"common " + word + " common common", 2}}, nullptr), 0);
     }
+    if (c.m_bSpill) {
+      ASSERT_EQ(builder.SpillPostings(), 0);
+    }
     std::string written = Written(builder, dir);
-    ASSERT_EQ(written.substr(0, written.find('\n')), "common=" + common) << budget;
+    ASSERT_EQ(written.substr(0, written.find('\n')), "common=" + common) << budget << c.m_bSpill;
     EXPECT_EQ(builder.GetOccurrenceCount(), 4 * kDocuments);
     EXPECT_EQ(written.substr(written.rfind("w2=")).substr(0, 12), "w2=2/2:1 5/2") << budget;
   }

@@ -34,8 +34,9 @@ namespace {
 const char kWho[] = "zt build";
 // The share of the memory budget the postings keep within: the rest is left to the words, the
 // headword list and the names of the articles, which take more of it on a large work (16 times
-// GCIDE, with half of the budget for the postings, held 2.1 GB while it was indexed).
-const PRUint64 kPostingsShare = 4;
+// GCIDE, with half of the budget for the postings, held 2.1 GB while it was indexed; with a
+// quarter, its indexing ended at 1,040 MiB; with a fifth, at 950 MiB).
+const PRUint64 kPostingsShare = 5;
 // The share each list's sorters of keys keep within while the headword list and the index's
 // words are written (one after the other): an eighth before, when 16 times GCIDE peaked at 1.30
 // GB (1.14 GB with this and the entries' rows freed earlier).
@@ -193,6 +194,9 @@ int ZTWorkCompiler::CompileInto(const ZTSource& source, ZTEntryStream* pEntries,
   if (!rc) rc = AddMedia(source.m_mediaDir, feed.GetMedia(), tree.get());
   for (const auto& entry : feed.GetEntryMedia()) tree->AddEntryMedia(entry.first, entry.second);
   pSummary->m_uEntries = feed.GetCount();
+  // A large work's postings, up to their share of the budget, go to disk before the headword
+  // list is written: 16 times GCIDE peaked there otherwise.
+  if (!rc) rc = index->SpillPostings();
   GiveBack();
   m_writingStart = std::chrono::steady_clock::now();
   m_dWritingSeconds = SecondsSince(start) * kWritingShare;
