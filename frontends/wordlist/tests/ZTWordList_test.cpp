@@ -70,7 +70,7 @@ TEST_F(WordListTest, FirstWordsComeFromTheFirstKeysOfTheRange) {
       {2, 0, "ch", 100, {"chalet", "chat", "Château", "chut"}},
       {2, 0, "ch", 0, {}},
       {2, 1, "ab", 1, {"abc"}},
-      {1, 1, "bank", 1, {"bank"}},  // one record of the homographs
+      {1, 1, "bank", 1, {"bank"}},               // one record of the homographs
       {3, 1, "tion", 2, {"nation", "station"}},  // "noitan" and "noitats" before "noitca"
   };
   for (const auto& c : cases) {

@@ -28,8 +28,10 @@ int CopyChunks(int fd, const std::string& path, const char* who,
 
 int ztCopyFileChunks(const std::string& path, const char* who,
                      const std::function<int(const char*, size_t)>& sink) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) {
+  // Opened without waiting: a named pipe or a device is refused below instead of holding the
+  // caller until something writes to it.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
     return ZTError(ZT_E_NOTFOUND, "%s %s: no such file", who, path.c_str());
   }
   if (fd < 0) return ZTError(ZT_E_FAILED, "%s %s: cannot be opened", who, path.c_str());

@@ -150,6 +150,10 @@ TEST(FileSystemBuilderTest, FilesCopiedFromDiskAreWrittenAsContentsGivenWhole) {
   EXPECT_NE(ztTakeLog().find("test " + dir.File("missing") + ": no such file"), std::string::npos);
   EXPECT_EQ(builder.AddFileFrom({"d", 0, "D", ""}, dir.path(), "test"), 10);
   EXPECT_NE(ztTakeLog().find(": not a file"), std::string::npos);
+  // A named pipe nobody writes to is refused at once, not waited on.
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(builder.AddFileFrom({"p", 0, "P", ""}, dir.File("pipe"), "test"), 10);
+  EXPECT_NE(ztTakeLog().find(": not a file"), std::string::npos);
   std::string config;
   EXPECT_NE(builder.Write(dir.File("out0"), &config), 0);
 }

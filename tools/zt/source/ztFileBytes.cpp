@@ -4,39 +4,21 @@
 #include <zlib.h>
 
 #include "core/ZTErrors.h"
+#include "tools/writer/detail/ztFileChunks.h"
 
 namespace {
 
 constexpr size_t kChunk = 1 << 16;
 constexpr size_t kMaxGzip = 0xFFFFFFFFu;  // what one call of zlib takes in
 
-int ReadAll(PRFileDesc* fd, const std::string& path, const char* who, std::string* out) {
-  char buffer[kChunk];
-  for (;;) {
-    PRInt32 got = PR_Read(fd, buffer, sizeof buffer);
-    if (got < 0) return ZTError(ZT_E_FAILED, "%s %s: cannot be read", who, path.c_str());
-    if (got == 0) return ZT_OK;
-    out->append(buffer, static_cast<size_t>(got));
-  }
-}
-
 }  // namespace
 
 int ztReadFileBytes(const std::string& path, const char* who, std::string* out) {
   out->clear();
-  PRFileInfo64 info;
-  if (PR_GetFileInfo64(path.c_str(), &info) != PR_SUCCESS) {
-    return ZTError(ZT_E_NOTFOUND, "%s %s: no such file", who, path.c_str());
-  }
-  if (info.type != PR_FILE_FILE) {
-    return ZTError(ZT_E_FAILED, "%s %s: not a file", who, path.c_str());
-  }
-  PRFileDesc* fd = PR_Open(path.c_str(), PR_RDONLY, 0);
-  if (!fd) return ZTError(ZT_E_FAILED, "%s %s: cannot be opened", who, path.c_str());
-  out->reserve(static_cast<size_t>(info.size));
-  int rv = ReadAll(fd, path, who, out);
-  PR_Close(fd);
-  return rv;
+  return ztCopyFileChunks(path, who, [out](const char* bytes, size_t length) {
+    out->append(bytes, length);
+    return ZT_OK;
+  });
 }
 
 bool ztFileExists(const std::string& path) {
